@@ -1,0 +1,68 @@
+# Project-wide build helpers: one function per kind of target, the third-party libraries as
+# imported targets, and one interface target carrying the options every target shares.
+
+set(PELLUCIN_DEPS "$ENV{PELLUCIN_DEPS}" CACHE PATH "Cross-built third-party libraries")
+if(NOT PELLUCIN_DEPS)
+  set(PELLUCIN_DEPS /opt/pellucin-deps CACHE PATH "" FORCE)
+endif()
+option(PELLUCIN_WERROR "Treat compiler warnings as errors" OFF)
+
+add_library(pellucin_options INTERFACE)
+target_compile_features(pellucin_options INTERFACE cxx_std_17)
+# boost reports its own failed checks through the program's handler; windows.h must not
+# define min/max macros over std::min/std::max.
+target_compile_definitions(pellucin_options INTERFACE
+  BOOST_ENABLE_ASSERT_HANDLER NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501 TIXML_USE_STL)
+target_compile_options(pellucin_options INTERFACE -Wall -Wextra $<$<BOOL:${PELLUCIN_WERROR}>:-Werror>)
+target_include_directories(pellucin_options SYSTEM INTERFACE "${PELLUCIN_DEPS}/boost/usr/include")
+
+add_library(pellucin_fftw3f STATIC IMPORTED GLOBAL)
+set_target_properties(pellucin_fftw3f PROPERTIES
+  IMPORTED_LOCATION "${PELLUCIN_DEPS}/fftw/lib/libfftw3f.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${PELLUCIN_DEPS}/fftw/include")
+
+add_library(pellucin_tinyxml STATIC IMPORTED GLOBAL)
+set_target_properties(pellucin_tinyxml PROPERTIES
+  IMPORTED_LOCATION "${PELLUCIN_DEPS}/tinyxml/lib/libtinyxml.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${PELLUCIN_DEPS}/tinyxml/include")
+
+add_library(pellucin_stb INTERFACE)
+target_include_directories(pellucin_stb SYSTEM INTERFACE "${PELLUCIN_DEPS}/stb/usr/include/stb")
+
+add_library(pellucin_lodepng STATIC "${PELLUCIN_DEPS}/lodepng/lodepng.cpp")
+target_include_directories(pellucin_lodepng SYSTEM PUBLIC "${PELLUCIN_DEPS}/lodepng")
+target_compile_options(pellucin_lodepng PRIVATE -O2)
+
+# pellucin_add_library(NAME <target> SOURCES <files...> [INCLUDE_DIRS <dirs>] [DEPS <targets>])
+# A static library of the system or of our platform layers. Its include folders are public so
+# that users include headers by their leaf name.
+function(pellucin_add_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;INCLUDE_DIRS;DEPS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDE_DIRS})
+  target_link_libraries(${ARG_NAME} PUBLIC pellucin_options ${ARG_DEPS})
+endfunction()
+
+# pellucin_add_test(NAME <exe> SOURCES <files...> [DEPS <targets>] [LABELS <labels>] [TIMEOUT <s>])
+# A GoogleTest program that ctest runs under Wine (the toolchain's cross-compiling emulator).
+function(pellucin_add_test)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE pellucin_options GTest::gtest_main ${ARG_DEPS})
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+endfunction()
+
+# pellucin_add_benchmark(NAME <exe> SOURCES <files...> [DEPS <targets>])
+# A program that prints speed figures; built with everything, never run by ctest.
+function(pellucin_add_benchmark)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE pellucin_options ${ARG_DEPS})
+endfunction()
