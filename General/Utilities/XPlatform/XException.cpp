@@ -1,0 +1,10 @@
+#include "XException.h"
+
+XException::~XException()
+{
+}
+
+bool XException::HasSourceLocation() const
+{
+    return false;
+}

@@ -1,0 +1,53 @@
+#ifndef XFOURIERTYPEBUFFER_H
+#define XFOURIERTYPEBUFFER_H
+
+#include <cstdint>
+
+#include "XBufferByteCount.h"
+#include "XFourierTypes.h"
+#include "XSharedLockableMemory.h"
+
+namespace XFFT
+{
+// A width-by-height plane of floats whose element kind (XSpatialReal or
+// XFrequencyHermitian) says what the floats mean. Copies share the memory.
+template <typename Kind>
+class XFourierTypeBuffer
+{
+public:
+    // A negative size, or one whose bytes do not fit 32 bits, fails an
+    // assertion.
+    XFourierTypeBuffer(int width, int height)
+        : width(width), height(height), memory(ByteCountOf(width, height))
+    {
+    }
+
+    int GetWidth() const
+    {
+        return width;
+    }
+
+    int GetHeight() const
+    {
+        return height;
+    }
+
+    XSharedLockableMemory& GetMemory()
+    {
+        return memory;
+    }
+
+private:
+    static std::uint32_t ByteCountOf(int width, int height)
+    {
+        const std::int64_t extents[2] = {width, height};
+        return BufferByteCount(extents, 2, sizeof(float));
+    }
+
+    int width;
+    int height;
+    XSharedLockableMemory memory;
+};
+}
+
+#endif
