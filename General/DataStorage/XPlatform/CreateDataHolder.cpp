@@ -1,0 +1,8 @@
+#include "CreateDataHolder.h"
+
+#include "XDataHolderUsingMap.h"
+
+boost::shared_ptr<XDataHolder> CreateDataHolder()
+{
+    return boost::shared_ptr<XDataHolder>(new XDataHolderUsingMap());
+}

@@ -1,0 +1,5 @@
+#include "XDataHolderSchema.h"
+
+XDataHolderSchema::~XDataHolderSchema()
+{
+}

@@ -1,0 +1,5 @@
+#include "XPersistantDataReader.h"
+
+XPersistantDataReader::~XPersistantDataReader()
+{
+}

@@ -1,0 +1,5 @@
+#include "XSchemaIterator.h"
+
+XSchemaIterator::~XSchemaIterator()
+{
+}

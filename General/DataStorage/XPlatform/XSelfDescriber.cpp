@@ -1,0 +1,5 @@
+#include "XSelfDescriber.h"
+
+XSelfDescriber::~XSelfDescriber()
+{
+}

@@ -1,0 +1,5 @@
+#include "XMessage.h"
+
+XMessage::~XMessage()
+{
+}

@@ -1,0 +1,5 @@
+#include "XMessageHandler.h"
+
+XMessageHandler::~XMessageHandler()
+{
+}
