@@ -1,0 +1,16 @@
+#ifndef XPSLEVEL_H
+#define XPSLEVEL_H
+
+#include "XMathRect.h"
+
+// Levels name resolutions: 0 is the image's own, -n the image reduced by 2^n in
+// each direction.
+
+// A rectangle of level 0 at another level. Level >= 0: every coordinate is
+// multiplied by 2^level, the upper corner raised to at least the lower one.
+// Level < 0: divided by d = 2^-level keeping only the pixels wholly inside
+// (lower corner rounded up, upper corner down, the upper raised to at least the
+// lower one). Levels from -30 to 30.
+XMathRect ScaleRectToLevel(const XMathRect& r, int level);
+
+#endif
