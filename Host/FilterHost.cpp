@@ -1,0 +1,356 @@
+#include "FilterHost.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "HostCodes.h"
+#include "HostError.h"
+#include "HostHandles.h"
+#include "PixelMapDrawing.h"
+#include "SampleMapping.h"
+
+namespace
+{
+FilterHost* activeHost = nullptr;
+
+// The stand-in host's own signature in the record.
+const uint32_t kHostSignature = PSFourCharCode("PLCN");
+// A filter that never empties its rectangles would keep a real host busy until the user cancels;
+// this host gives up instead.
+const int kMaximumContinueCalls = 1000000;
+const char* const kHostWindowClass = "PellucinHostWindow";
+
+HWND CreateHostWindow(bool visible)
+{
+    static bool registered = false;
+    if (!registered)
+    {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
+        windowClass.lpszClassName = kHostWindowClass;
+        registered = RegisterClassA(&windowClass) != 0;
+    }
+    return CreateWindowA(kHostWindowClass, "Pellucin host", WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0),
+                         CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
+}
+
+bool InsideImage(const PSRect& rect, const HostDocument& document)
+{
+    return rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right && rect.top <= rect.bottom &&
+           rect.right <= document.Width() && rect.bottom <= document.Height();
+}
+}
+
+// The procedures handed to the filter. They carry no context, so they reach the host whose call
+// is in progress; outside a call they answer as a host without a document would.
+class HostCallbacks
+{
+public:
+    static PSBoolean PS_HOST_API TestAbort()
+    {
+        FilterHost* host = activeHost;
+        if (host == nullptr)
+            return false;
+        ++host->counters_.abortChecks;
+        if (host->options_.abortAfter > 0 && host->counters_.abortChecks == host->options_.abortAfter)
+        {
+            host->cancelled_ = true;
+            host->exchange_->Cancel();
+        }
+        return host->cancelled_;
+    }
+
+    static void PS_HOST_API Progress(int32_t done, int32_t total)
+    {
+        if (activeHost == nullptr)
+            return;
+        ++activeHost->counters_.progressCalls;
+        activeHost->progress_.emplace_back(done, total);
+    }
+
+    static PSOSErr PS_HOST_API AdvanceState()
+    {
+        return activeHost != nullptr ? activeHost->exchange_->Advance() : kPSParamErr;
+    }
+
+    static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect,
+                                             int32_t dstRow, int32_t dstCol, void* platformContext)
+    {
+        const PSOSErr result = DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
+        if (activeHost != nullptr)
+        {
+            ++activeHost->counters_.displayPixelsCalls;
+            activeHost->displayCalls_.push_back(
+                DisplayPixelsCall{source ? source->bounds : PSVRect{0, 0, 0, 0},
+                                  source ? source->imageMode : -1,
+                                  srcRect ? *srcRect : PSVRect{0, 0, 0, 0}, dstRow, dstCol, result});
+        }
+        return result;
+    }
+
+    static PSOSErr PS_HOST_API GetProperty(uint32_t /*signature*/, uint32_t key, int32_t index,
+                                           intptr_t* simpleProperty, PSHandle* complexProperty)
+    {
+        if (activeHost == nullptr || key != kPSPropertyEXIF || index != 0)
+            return kPSPropertyUndefined;
+        if (activeHost->propertyError_ != 0)
+            return activeHost->propertyError_;
+        if (simpleProperty != nullptr)
+            *simpleProperty = 0;
+        // A document without EXIF data answers without error and without a block.
+        if (complexProperty != nullptr)
+            *complexProperty = activeHost->document_.HasEXIF()
+                                   ? HostHandles::NewHandleWithBytes(activeHost->document_.EXIF())
+                                   : nullptr;
+        return kPSNoErr;
+    }
+
+    static PSOSErr PS_HOST_API SetProperty(uint32_t, uint32_t, int32_t, intptr_t, PSHandle)
+    {
+        // The document's properties are read-only to filters here.
+        return kPSPropertyUndefined;
+    }
+
+    static PSSPErr PS_HOST_API AcquireSuite(const char* name, int32_t version, const void** suite)
+    {
+        if (name == nullptr || suite == nullptr)
+            return kSPBadParameterError;
+        if (std::strcmp(name, kPSGetFileListSuiteName) != 0 || version != kPSGetFileListSuiteVersion4)
+            return kSPSuiteNotFoundError;
+        *suite = &fileListSuite;
+        if (activeHost != nullptr)
+            ++activeHost->counters_.suiteAcquisitions;
+        return kSPNoError;
+    }
+
+    static PSSPErr PS_HOST_API ReleaseSuite(const char* name, int32_t version)
+    {
+        if (name == nullptr || std::strcmp(name, kPSGetFileListSuiteName) != 0 ||
+            version != kPSGetFileListSuiteVersion4)
+            return kSPSuiteNotFoundError;
+        if (activeHost != nullptr)
+            ++activeHost->counters_.suiteReleases;
+        return kSPNoError;
+    }
+
+    static PSBoolean PS_HOST_API IsEqual(const char* token1, const char* token2)
+    {
+        return token1 != nullptr && token2 != nullptr && std::strcmp(token1, token2) == 0;
+    }
+
+    static PSSPErr PS_HOST_API AllocateBlock(size_t size, void** block)
+    {
+        if (block == nullptr)
+            return kSPBadParameterError;
+        *block = std::malloc(size);
+        return *block != nullptr || size == 0 ? kSPNoError : kSPBadParameterError;
+    }
+
+    static PSSPErr PS_HOST_API FreeBlock(void* block)
+    {
+        std::free(block);
+        return kSPNoError;
+    }
+
+    static PSSPErr PS_HOST_API ReallocateBlock(void* block, size_t newSize, void** newBlock)
+    {
+        if (newBlock == nullptr)
+            return kSPBadParameterError;
+        void* moved = std::realloc(block, newSize);
+        if (moved == nullptr && newSize != 0)
+            return kSPBadParameterError;
+        *newBlock = moved;
+        return kSPNoError;
+    }
+
+    static PSSPErr PS_HOST_API Undefined()
+    {
+        return kSPBadParameterError;
+    }
+
+    static PSSPErr PS_HOST_API BrowseUrl(const char* url)
+    {
+        // Headless hosts open no browser: the address is reported instead.
+        const std::string address = url != nullptr ? url : "";
+        std::fprintf(stderr, "browse url: %s\n", address.c_str());
+        std::fflush(stderr);
+        if (activeHost != nullptr)
+            activeHost->browsedUrls_.push_back(address);
+        return kSPNoError;
+    }
+
+    static PSPropertyProcs propertyProcs;
+    static SPBasicSuite basicSuite;
+    static PSGetFileListSuite4 fileListSuite;
+};
+
+PSPropertyProcs HostCallbacks::propertyProcs = {kPSPropertyProcsVersion, kPSPropertyProcsCount,
+                                                HostCallbacks::GetProperty,
+                                                HostCallbacks::SetProperty};
+SPBasicSuite HostCallbacks::basicSuite = {
+    HostCallbacks::AcquireSuite, HostCallbacks::ReleaseSuite,    HostCallbacks::IsEqual,
+    HostCallbacks::AllocateBlock, HostCallbacks::FreeBlock,      HostCallbacks::ReallocateBlock,
+    HostCallbacks::Undefined};
+// The file, folder and browser lists are not offered.
+PSGetFileListSuite4 HostCallbacks::fileListSuite = {nullptr, nullptr, nullptr, HostCallbacks::BrowseUrl};
+
+// Makes a host the one the callbacks reach for the duration of a call (nested calls included).
+class FilterHost::ActiveHostSetter
+{
+public:
+    explicit ActiveHostSetter(FilterHost* host) : previous_(activeHost) { activeHost = host; }
+    ~ActiveHostSetter() { activeHost = previous_; }
+
+private:
+    FilterHost* previous_;
+};
+
+FilterHost::FilterHost(PluginModule& plugin, HostDocument& document, bool interactive)
+    : plugin_(plugin), document_(document), working_(document), record_(), aboutRecord_(),
+      platformData_()
+{
+    window_ = CreateHostWindow(interactive);
+    platformData_.hwnd = window_;
+    if (!interactive)
+        driver_.reset(new DialogDriver());
+    BeginRun(HostRunOptions());
+}
+
+FilterHost::~FilterHost()
+{
+    DestroyWindow(HWND(window_));
+}
+
+void FilterHost::BeginRun(const HostRunOptions& options)
+{
+    const PSRect filterRect = FilterRectOf(options);
+    if (!InsideImage(filterRect, document_))
+        throw HostError("the filter rectangle must lie inside the image");
+    options_ = options;
+    working_ = document_;
+    exchange_.reset(new PixelExchange(document_, working_, record_));
+    cancelled_ = false;
+    counters_ = HostCounters();
+    progress_.clear();
+    displayCalls_.clear();
+    browsedUrls_.clear();
+    if (driver_)
+        driver_->SetScript(DialogScript{options.showDialog, options.moves, options.cancelDialog});
+
+    record_ = FilterRecord();
+    record_.abortProc = HostCallbacks::TestAbort;
+    record_.progressProc = HostCallbacks::Progress;
+    record_.imageSize = PSPoint{int16_t(document_.Height()), int16_t(document_.Width())};
+    record_.planes = int16_t(document_.Planes());
+    record_.filterRect = filterRect;
+    record_.hostSig = kHostSignature;
+    record_.imageMode = options.imageMode != 0 ? options.imageMode : document_.ImageMode();
+    record_.platformData = &platformData_;
+    record_.displayPixels = HostCallbacks::DisplayPixels;
+    record_.handleProcs = HostHandles::Procs();
+    record_.advanceState = HostCallbacks::AdvanceState;
+    record_.inputRate = kPSFixedOne;
+    record_.maskRate = kPSFixedOne;
+    record_.propertyProcs = &HostCallbacks::propertyProcs;
+    record_.sSPBasic = &HostCallbacks::basicSuite;
+
+    aboutRecord_ = AboutRecord();
+    aboutRecord_.platformData = &platformData_;
+    aboutRecord_.sSPBasic = &HostCallbacks::basicSuite;
+}
+
+PSOSErr FilterHost::Call(int16_t selector)
+{
+    ActiveHostSetter active(this);
+    ++counters_.selectorCalls[selector];
+    void* record = selector == kPSSelectorAbout ? static_cast<void*>(&aboutRecord_)
+                                                : static_cast<void*>(&record_);
+    int16_t result = kPSNoErr;
+    plugin_.CallEntry(selector, record, &data_, &result);
+    return result;
+}
+
+PSOSErr FilterHost::About()
+{
+    BeginRun(HostRunOptions());
+    return Call(kPSSelectorAbout);
+}
+
+PSOSErr FilterHost::Run(const HostRunOptions& options)
+{
+    BeginRun(options);
+    if (options.imageMode == 0 && !plugin_.Properties().Enables(record_.imageMode))
+        throw HostError("the filter is not available for documents of image mode " +
+                        std::to_string(record_.imageMode));
+    PSOSErr result = options.showDialog ? Call(kPSSelectorParameters) : kPSNoErr;
+    if (result == kPSNoErr)
+        result = Call(kPSSelectorPrepare);
+    if (result == kPSNoErr)
+        result = StartAndContinue();
+    if (result == kPSNoErr)
+        result = Call(kPSSelectorFinish);
+    if (result == kPSNoErr)
+        ApplyResult();
+    return result;
+}
+
+PSOSErr FilterHost::StartAndContinue()
+{
+    PSOSErr result = Call(kPSSelectorStart);
+    exchange_->TakeOutput();
+    for (int calls = 0; result == kPSNoErr && FilterAsksForData(); ++calls)
+    {
+        if (calls == kMaximumContinueCalls)
+            throw HostError("the filter still asks for data after " +
+                            std::to_string(kMaximumContinueCalls) + " Continue calls");
+        result = exchange_->Advance();
+        if (result == kPSNoErr)
+        {
+            result = Call(kPSSelectorContinue);
+            exchange_->TakeOutput();
+        }
+    }
+    return result;
+}
+
+PSRect FilterHost::FilterRectOf(const HostRunOptions& options) const
+{
+    return options.hasFilterRect ? options.filterRect : document_.SelectionBounds();
+}
+
+bool FilterHost::FilterAsksForData() const
+{
+    return !IsEmptyRect(record_.inRect) || !IsEmptyRect(record_.outRect) ||
+           !IsEmptyRect(record_.maskRect);
+}
+
+void FilterHost::ApplyResult()
+{
+    // The filter writes the whole filter rectangle; the host keeps the result only where the
+    // selection lets it, in proportion to the selection's strength.
+    // The filter empties the record's rectangle at its end, so the host keeps its own.
+    const PSRect filterRect = FilterRectOf(options_);
+    for (int y = filterRect.top; y < filterRect.bottom; ++y)
+        for (int x = filterRect.left; x < filterRect.right; ++x)
+        {
+            const uint32_t selected = document_.HasSelection() ? document_.SelectionAt(x, y) : 255;
+            for (int plane = 0; plane < document_.Planes(); ++plane)
+            {
+                const uint32_t original = document_.Sample(x, y, plane);
+                const uint32_t filtered = working_.Sample(x, y, plane);
+                document_.SetSample(x, y, plane,
+                                    ScaleToNearest(original * (255 - selected) + filtered * selected, 1, 255));
+            }
+        }
+}
+
+std::vector<CapturedWindow> FilterHost::CapturedWindows() const
+{
+    return driver_ ? driver_->Captured() : std::vector<CapturedWindow>();
+}

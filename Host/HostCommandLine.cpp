@@ -1,0 +1,132 @@
+#include "HostCommandLine.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <climits>
+#include <cstdlib>
+
+#include "HostError.h"
+
+const char* const kHostUsage =
+    "usage: pellucin-host.exe info PLUGIN\n"
+    "       pellucin-host.exe about PLUGIN [--interactive]\n"
+    "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel]\n"
+    "           [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N]\n"
+    "           [--abort-after N] [--interactive]";
+
+namespace
+{
+[[noreturn]] void Fail(const std::string& reason)
+{
+    throw HostError(reason + "\n" + kHostUsage);
+}
+
+int ParseInteger(const std::string& text, const std::string& what)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < INT_MIN || value > INT_MAX)
+        Fail(what + " must be an integer, not \"" + text + "\"");
+    return int(value);
+}
+
+std::vector<int> ParseIntegerList(const std::string& text, char separator, size_t count,
+                                  const std::string& what)
+{
+    std::vector<int> values;
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const size_t end = i + 1 < count ? text.find(separator, start) : text.size();
+        if (end == std::string::npos)
+            Fail(what + " needs " + std::to_string(count) + " numbers, not \"" + text + "\"");
+        values.push_back(ParseInteger(text.substr(start, end - start), what));
+        start = end + 1;
+    }
+    return values;
+}
+
+int16_t ToHostCoordinate(int value, const std::string& what)
+{
+    if (value < INT16_MIN || value > INT16_MAX)
+        Fail(what + " lies outside the host's 16-bit coordinates");
+    return int16_t(value);
+}
+}
+
+HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
+{
+    HostCommandLine line;
+    if (args.empty())
+        Fail("no command given");
+    line.command = args[0];
+    const size_t positional = line.command == "run" ? 4 : 2;
+    if (line.command != "info" && line.command != "about" && line.command != "run")
+        Fail("unknown command \"" + line.command + "\"");
+    if (args.size() < positional)
+        Fail("the " + line.command + " command needs " + std::to_string(positional - 1) +
+             " file name" + (positional > 2 ? "s" : ""));
+    line.plugin = args[1];
+    if (line.command == "run")
+    {
+        line.input = args[2];
+        line.output = args[3];
+    }
+
+    for (size_t i = positional; i < args.size(); ++i)
+    {
+        const std::string& option = args[i];
+        const bool runOption = line.command == "run";
+        const bool takesValue = option == "--set" || option == "--select" ||
+                                option == "--filter-rect" || option == "--exif" ||
+                                option == "--image-mode" || option == "--abort-after";
+        if (takesValue && i + 1 == args.size())
+            Fail(option + " needs a value");
+        const std::string value = takesValue ? args[++i] : std::string();
+        if (option == "--interactive" && line.command != "info")
+            line.interactive = true;
+        else if (!runOption)
+            Fail("unknown option \"" + option + "\" for " + line.command);
+        else if (option == "--dialog")
+            line.options.showDialog = true;
+        else if (option == "--cancel")
+            line.options.cancelDialog = true;
+        else if (option == "--set")
+        {
+            const std::vector<int> move = ParseIntegerList(value, '=', 2, "--set ID=POS");
+            line.options.moves.push_back(TrackbarMove{move[0], move[1]});
+        }
+        else if (option == "--select")
+            line.selectionMask = value;
+        else if (option == "--exif")
+            line.exifFile = value;
+        else if (option == "--filter-rect")
+        {
+            const std::vector<int> c = ParseIntegerList(value, ',', 4, "--filter-rect X0,Y0,X1,Y1");
+            line.options.hasFilterRect = true;
+            line.options.filterRect = PSRect{ToHostCoordinate(c[1], "--filter-rect"),
+                                             ToHostCoordinate(c[0], "--filter-rect"),
+                                             ToHostCoordinate(c[3], "--filter-rect"),
+                                             ToHostCoordinate(c[2], "--filter-rect")};
+        }
+        else if (option == "--image-mode")
+        {
+            const int mode = ParseInteger(value, "--image-mode");
+            if (mode < 1 || mode > INT16_MAX)
+                Fail("--image-mode must be a positive image mode");
+            line.options.imageMode = int16_t(mode);
+        }
+        else if (option == "--abort-after")
+        {
+            line.options.abortAfter = ParseInteger(value, "--abort-after");
+            if (line.options.abortAfter < 1)
+                Fail("--abort-after must be 1 or more");
+        }
+        else
+            Fail("unknown option \"" + option + "\"");
+    }
+    if (!line.options.showDialog && (!line.options.moves.empty() || line.options.cancelDialog))
+        Fail("--set and --cancel drive the filter dialog and need --dialog");
+    return line;
+}
