@@ -136,4 +136,21 @@ bool operator!=(const XMathRectInt<N, T>& left, const XMathRectInt<N, T>& right)
 
 typedef XMathRectInt<2, int> XMathRect;
 
+// The rectangle of the given size centred on r: its lower corner is
+// (low + high - size) / 2 per axis, the division truncating toward zero (so
+// an odd margin leans toward the lower side for positive sums and toward the
+// upper side for negative ones). The size must enclose r: a size smaller than
+// r's width or height fails an assertion.
+inline XMathRect CentredSubRect(const XMathRect& r, const XMathVector<2, int>& size)
+{
+    XMathRect centred;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        XASSERT(size[axis] >= r.High(axis) - r.Low(axis));
+        centred.Low(axis) = (r.Low(axis) + r.High(axis) - size[axis]) / 2;
+        centred.High(axis) = centred.Low(axis) + size[axis];
+    }
+    return centred;
+}
+
 #endif

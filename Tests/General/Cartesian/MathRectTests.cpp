@@ -87,3 +87,29 @@ TEST(MathRectTest, ThreeDimensionalBox)
         ExpectRectAssertion(caught);
     }
 }
+
+TEST(MathRectTest, CentredSubRectTruncatesTowardZero)
+{
+    const XMathVector<2, int> eight = {8, 8};
+    EXPECT_EQ((XMathRect{-1, -1, 7, 7}), CentredSubRect(XMathRect{0, 0, 5, 5}, eight));
+    EXPECT_EQ((XMathRect{8, 8, 16, 16}), CentredSubRect(XMathRect{10, 10, 15, 15}, eight));
+    // (-5 + 0 - 8) / 2 truncates to -6; floor division would give -7.
+    EXPECT_EQ((XMathRect{-6, -1, 2, 7}), CentredSubRect(XMathRect{-5, 0, 0, 5}, eight));
+    EXPECT_EQ((XMathRect{0, 0, 512, 512}), CentredSubRect(XMathRect{0, 0, 512, 512}, XMathVector<2, int>{512, 512}));
+}
+
+TEST(MathRectTest, CentredSubRectMustEncloseTheRectangle)
+{
+    for (const XMathRect& tooLarge : {XMathRect{0, 0, 513, 10}, XMathRect{0, 0, 10, 513}})
+    {
+        try
+        {
+            CentredSubRect(tooLarge, XMathVector<2, int>{512, 512});
+            ADD_FAILURE() << "no assertion for " << tooLarge.x1 << " x " << tooLarge.y1;
+        }
+        catch (const XAssertionFailedException& caught)
+        {
+            ExpectRectAssertion(caught);
+        }
+    }
+}
