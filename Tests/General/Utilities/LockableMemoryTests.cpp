@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -79,8 +80,11 @@ TEST(SystemLockableMemoryTest, SizesAroundTheAlignment)
     }
 }
 
+// In a 32-bit process the block of size + 32 bytes would wrap to a few bytes.
 TEST(SystemLockableMemoryTest, SizeWhoseBlockWouldWrapIsRefused)
 {
+    if (sizeof(std::size_t) > 4)
+        GTEST_SKIP() << "the block size cannot wrap in a 64-bit process";
     EXPECT_THROW(XSystemLockableMemory::Create(0xFFFFFFF0u), std::bad_alloc);
 }
 
