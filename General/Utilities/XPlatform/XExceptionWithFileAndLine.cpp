@@ -21,11 +21,6 @@ void XExceptionWithFileAndLine::SetFileAndLine(const std::string& newLocation)
     location = newLocation;
 }
 
-const std::string& XExceptionWithFileAndLine::GetFileAndLine() const
-{
-    return location;
-}
-
 std::string MakeFileAndLine(const char* file, int line)
 {
     return " File: " + LeafOfPath(file) + " Line: " + IntToString(line);

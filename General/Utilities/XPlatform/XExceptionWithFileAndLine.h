@@ -21,7 +21,6 @@ public:
     virtual std::string GetBasicDescription() const = 0;
 
     void SetFileAndLine(const std::string& newLocation);
-    const std::string& GetFileAndLine() const;
 
 private:
     std::string location;
