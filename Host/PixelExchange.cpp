@@ -132,10 +132,16 @@ bool PixelExchange::SameRequest(const Buffer& a, const Buffer& b)
 PSOSErr PixelExchange::Serve(Buffer& buffer, const Buffer& wanted, bool valid,
                              const std::function<void(Buffer&)>& fill, int& fills)
 {
-    if (IsEmptyRect(wanted.rect) || !valid)
+    // Nothing asked: no buffer, whatever the rate and planes say.
+    if (IsEmptyRect(wanted.rect))
     {
         buffer = Buffer();
-        return valid ? kPSNoErr : kPSParamErr;
+        return kPSNoErr;
+    }
+    if (!valid)
+    {
+        buffer = Buffer();
+        return kPSParamErr;
     }
     // An unchanged request keeps its buffer: same address, and whatever the filter left in it.
     if (buffer.held && SameRequest(buffer, wanted))

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostCommandLine.h"
+#include "HostError.h"
+
+namespace
+{
+std::string ErrorOf(const std::vector<std::string>& args)
+{
+    try
+    {
+        ParseHostCommandLine(args);
+    }
+    catch (const HostError& error)
+    {
+        const std::string text = error.what();
+        EXPECT_EQ(std::string("\n") + kHostUsage, text.substr(text.find('\n'))) << "usage follows";
+        return text.substr(0, text.find('\n'));
+    }
+    return "no error";
+}
+}
+
+TEST(HostCommandLineTest, RunTakesEveryOption)
+{
+    const HostCommandLine line = ParseHostCommandLine(
+        {"run", "f.8bf", "in.png", "out.png", "--dialog", "--set", "11=500", "--set", "12=0", "--cancel",
+         "--select", "mask.png", "--filter-rect", "1,2,30,40", "--exif", "e.jpg", "--image-mode", "4",
+         "--abort-after", "3", "--interactive"});
+    EXPECT_EQ("run", line.command);
+    EXPECT_EQ("f.8bf", line.plugin);
+    EXPECT_EQ("in.png", line.input);
+    EXPECT_EQ("out.png", line.output);
+    EXPECT_TRUE(line.options.showDialog);
+    ASSERT_EQ(2u, line.options.moves.size());
+    EXPECT_EQ(11, line.options.moves[0].controlId);
+    EXPECT_EQ(500, line.options.moves[0].position);
+    EXPECT_EQ(12, line.options.moves[1].controlId);
+    EXPECT_TRUE(line.options.cancelDialog);
+    EXPECT_EQ("mask.png", line.selectionMask);
+    EXPECT_TRUE(line.options.hasFilterRect);
+    EXPECT_EQ(2, line.options.filterRect.top);
+    EXPECT_EQ(1, line.options.filterRect.left);
+    EXPECT_EQ(40, line.options.filterRect.bottom);
+    EXPECT_EQ(30, line.options.filterRect.right);
+    EXPECT_EQ("e.jpg", line.exifFile);
+    EXPECT_EQ(4, line.options.imageMode);
+    EXPECT_EQ(3, line.options.abortAfter);
+    EXPECT_TRUE(line.interactive);
+}
+
+TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)
+{
+    EXPECT_EQ("x.8bf", ParseHostCommandLine({"info", "x.8bf"}).plugin);
+    EXPECT_TRUE(ParseHostCommandLine({"about", "x.8bf", "--interactive"}).interactive);
+    EXPECT_FALSE(ParseHostCommandLine({"run", "x.8bf", "a", "b"}).options.showDialog);
+}
+
+TEST(HostCommandLineTest, MistakesAreNamed)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"paint", "x"}, "unknown command \"paint\""},
+        {{"run", "x.8bf", "in.png"}, "the run command needs 3 file names"},
+        {{"info"}, "the info command needs 1 file name"},
+        {{"about", "x.8bf", "--dialog"}, "unknown option \"--dialog\" for about"},
+        {{"info", "x.8bf", "--interactive"}, "unknown option \"--interactive\" for info"},
+        {{"run", "x", "a", "b", "--fast"}, "unknown option \"--fast\""},
+        {{"run", "x", "a", "b", "--dialog", "--set", "11:5"}, "--set ID=POS needs 2 numbers, not \"11:5\""},
+        {{"run", "x", "a", "b", "--dialog", "--set", "11=x"}, "--set ID=POS must be an integer, not \"x\""},
+        {{"run", "x", "a", "b", "--set", "11=5"}, "--set and --cancel drive the filter dialog and need --dialog"},
+        {{"run", "x", "a", "b", "--cancel"}, "--set and --cancel drive the filter dialog and need --dialog"},
+        {{"run", "x", "a", "b", "--filter-rect", "1,2,3"},
+         "--filter-rect X0,Y0,X1,Y1 needs 4 numbers, not \"1,2,3\""},
+        {{"run", "x", "a", "b", "--filter-rect", "0,0,40000,1"}, "--filter-rect lies outside the host's 16-bit coordinates"},
+        {{"run", "x", "a", "b", "--abort-after", "0"}, "--abort-after must be 1 or more"},
+        {{"run", "x", "a", "b", "--image-mode", "-3"}, "--image-mode must be a positive image mode"},
+        {{"run", "x", "a", "b", "--exif"}, "--exif needs a value"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.error, ErrorOf(c.args));
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "HostError.h"
+#include "HostImageFile.h"
+#include "JpegExif.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image_write.h"
+
+namespace
+{
+std::vector<uint8_t> Segment(uint8_t marker, const std::string& payload)
+{
+    const size_t length = payload.size() + 2;
+    std::vector<uint8_t> bytes(payload.size() + 4);
+    bytes[0] = 0xFF;
+    bytes[1] = marker;
+    bytes[2] = uint8_t(length >> 8);
+    bytes[3] = uint8_t(length);
+    std::copy(payload.begin(), payload.end(), bytes.begin() + 4);
+    return bytes;
+}
+
+std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> bytes;
+    for (const auto& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+const std::vector<uint8_t> kStart = {0xFF, 0xD8};
+const std::string kTiff = std::string("II*\0\x08\0\0\0", 8);
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+HostDocument Pattern(int planes, int bytesPerSample)
+{
+    HostDocument document(7, 5, planes, bytesPerSample);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            for (int plane = 0; plane < planes; ++plane)
+                document.SetSample(x, y, plane,
+                                   uint16_t((x * 4679 + y * 1021 + plane * 77) % (document.MaximumSample() + 1)));
+    return document;
+}
+}
+
+TEST(JpegExifTest, FindsTheExifApp1SegmentAmongOthers)
+{
+    const std::vector<uint8_t> jpeg = Join({kStart, Segment(0xE0, "JFIF\0x"),
+                                           Segment(0xE1, "http://ns.adobe.com/xap/1.0/"),
+                                           Segment(0xE1, std::string("Exif\0\0", 6) + kTiff),
+                                           Segment(0xDA, "scan")});
+    EXPECT_EQ(std::vector<uint8_t>(kTiff.begin(), kTiff.end()), ExtractJpegExif(jpeg));
+}
+
+TEST(JpegExifTest, NoOrDamagedSegmentsGiveNothing)
+{
+    std::vector<uint8_t> truncated = Join({kStart, Segment(0xE1, std::string("Exif\0\0", 6) + kTiff)});
+    truncated.resize(truncated.size() - 1);
+    const std::vector<uint8_t> exifAfterScan =
+        Join({kStart, Segment(0xDA, "scan"), Segment(0xE1, std::string("Exif\0\0", 6) + kTiff)});
+    const std::vector<uint8_t> shortLength = Join({kStart, {0xFF, 0xE1, 0, 1}});
+    for (const auto& bytes : {truncated, exifAfterScan, shortLength, std::vector<uint8_t>{'P', 'N'}})
+        EXPECT_TRUE(ExtractJpegExif(bytes).empty());
+}
+
+TEST(ImageFileTest, PngRoundTripsKeepEverySample)
+{
+    for (int planes : {1, 3})
+        for (int bytesPerSample : {1, 2})
+        {
+            const HostDocument original = Pattern(planes, bytesPerSample);
+            const std::string path = "host-image-test.png";
+            WriteImageFile(original, path);
+            const HostDocument read = ReadImageFile(path);
+            ASSERT_EQ(original.ImageMode(), read.ImageMode());
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 7; ++x)
+                    for (int plane = 0; plane < planes; ++plane)
+                        ASSERT_EQ(original.Sample(x, y, plane), read.Sample(x, y, plane))
+                            << planes << " planes, " << bytesPerSample << " bytes";
+            std::remove(path.c_str());
+        }
+}
+
+TEST(ImageFileTest, JpegsAreReadWithTheirExif)
+{
+    std::vector<uint8_t> encoded;
+    const uint8_t grey[4 * 2] = {0, 40, 80, 120, 160, 200, 240, 255};
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(context);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &encoded, 4, 2, 1, grey, 100);
+    ASSERT_TRUE(IsJpeg(encoded));
+    const std::vector<uint8_t> app1 = Segment(0xE1, std::string("Exif\0\0", 6) + kTiff);
+    encoded.insert(encoded.begin() + 2, app1.begin(), app1.end());
+    WriteFile("host-image-test.jpg", encoded);
+
+    const HostDocument document = ReadImageFile("host-image-test.jpg");
+    // The encoder writes colour JPEGs only; grey pixels stay grey in each plane.
+    ASSERT_EQ(3, document.Planes());
+    EXPECT_EQ(4, document.Width());
+    for (int plane = 0; plane < 3; ++plane)
+        EXPECT_NEAR(200, document.Sample(1, 1, plane), 6);
+    EXPECT_EQ(std::vector<uint8_t>(kTiff.begin(), kTiff.end()), document.EXIF());
+    EXPECT_EQ(document.EXIF(), ReadEXIFFile("host-image-test.jpg"));
+    std::remove("host-image-test.jpg");
+}
+
+TEST(ImageFileTest, SelectionMasksMustMatchTheDocument)
+{
+    HostDocument mask(7, 5, 1, 2);
+    mask.SetSample(1, 0, 0, 32768);
+    mask.SetSample(2, 0, 0, 16384);
+    WriteImageFile(mask, "host-mask-test.png");
+    const std::vector<uint8_t> bytes = ReadSelectionMask("host-mask-test.png", 7, 5);
+    EXPECT_EQ(std::vector<uint8_t>({0, 255, 128}), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3));
+    try
+    {
+        ReadSelectionMask("host-mask-test.png", 8, 5);
+        ADD_FAILURE();
+    }
+    catch (const HostError& error)
+    {
+        EXPECT_EQ(std::string("the selection mask host-mask-test.png must be a grey image of 8 x 5 pixels"),
+                  error.what());
+    }
+    std::remove("host-mask-test.png");
+}
+
+TEST(ImageFileTest, OtherFilesAreRefused)
+{
+    WriteFile("host-image-test.txt", {'h', 'e', 'l', 'l', 'o'});
+    try
+    {
+        ReadImageFile("host-image-test.txt");
+        ADD_FAILURE();
+    }
+    catch (const HostError& error)
+    {
+        EXPECT_EQ(std::string("host-image-test.txt is neither a PNG nor a JPEG file"), error.what());
+    }
+    std::remove("host-image-test.txt");
+}
