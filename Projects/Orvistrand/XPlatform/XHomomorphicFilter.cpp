@@ -51,22 +51,22 @@ void XHomomorphicFilter::Build(float newRadius, float newAmount)
 
     // Every step is rounded to a float, as the stored filter was defined; a radius
     // of 0 makes sigma infinite and k zero, so H is 1 - amount everywhere.
-    const float sigma = float(transfer.GetMax(0) - transfer.GetMin(0)) / radius;
+    const float sigma = float(WindowSize()[0]) / radius;
     const float sigmaSquared = sigma * sigma;
     const float twiceSigmaSquared = sigmaSquared + sigmaSquared;
     const float k = 1.0f / twiceSigmaSquared;
 
     const XMathRect all = transfer.GetBox();
-    FillHighEmphasisQuadrant({all.x0, all.y0, 0, 0}, k, amount);
-    FillHighEmphasisQuadrant({0, all.y0, all.x1, 0}, k, amount);
-    FillHighEmphasisQuadrant({all.x0, 0, 0, all.y1}, k, amount);
-    FillHighEmphasisQuadrant({0, 0, all.x1, all.y1}, k, amount);
+    FillHighEmphasisQuadrant({all.x0, all.y0, 0, 0}, k);
+    FillHighEmphasisQuadrant({0, all.y0, all.x1, 0}, k);
+    FillHighEmphasisQuadrant({all.x0, 0, 0, all.y1}, k);
+    FillHighEmphasisQuadrant({0, 0, all.x1, all.y1}, k);
 }
 
-void XHomomorphicFilter::FillHighEmphasisQuadrant(const XMathRect& frequencies, float k, float depth)
+void XHomomorphicFilter::FillHighEmphasisQuadrant(const XMathRect& frequencies, float k)
 {
-    const int width = transfer.GetMax(0) - transfer.GetMin(0);
-    const int height = transfer.GetMax(1) - transfer.GetMin(1);
+    const int width = WindowSize()[0];
+    const int height = WindowSize()[1];
     XRasterBufferLock<2, float> lock(&transfer);
     float* data = lock.GetData();
     for (int y = frequencies.y0; y < frequencies.y1; ++y)
@@ -76,7 +76,7 @@ void XHomomorphicFilter::FillHighEmphasisQuadrant(const XMathRect& frequencies, 
         for (int x = frequencies.x0; x < frequencies.x1; ++x)
         {
             const float exponent = float(x * x) * k + ySquaredScaled;
-            row[StorageIndex(x, width)] = float(1.0 - double(depth) * std::exp(-double(exponent)));
+            row[StorageIndex(x, width)] = float(1.0 - double(amount) * std::exp(-double(exponent)));
         }
     }
 }
@@ -86,19 +86,26 @@ void XHomomorphicFilter::SetLevel(int newLevel)
     level = newLevel;
 }
 
+XMathVector<2, int> XHomomorphicFilter::WindowSize() const
+{
+    const XMathRect box = transfer.GetBox();
+    return {{box.Width(), box.Height()}};
+}
+
 XRasterBuffer<2, float>& XHomomorphicFilter::GetTransfer()
 {
     return transfer;
 }
 
+XMathRect XHomomorphicFilter::WindowFor(const XMathRect& region) const
+{
+    const XMathRect normalised = {region.x0, region.y0, std::max(region.x1, region.x0), std::max(region.y1, region.y0)};
+    return CentredSubRect(normalised, WindowSize());
+}
+
 void XHomomorphicFilter::Apply(const XRasterAccessor<2, float>& region)
 {
-    XMathRect r = {region.low[0], region.low[1], region.high[0], region.high[1]};
-    r.x1 = std::max(r.x1, r.x0);
-    r.y1 = std::max(r.y1, r.y0);
-    const XMathVector<2, int> windowSize = {{transfer.GetMax(0) - transfer.GetMin(0),
-                                             transfer.GetMax(1) - transfer.GetMin(1)}};
-    XLockedRasterBuffer<2, float> window(CentredSubRect(r, windowSize));
+    XLockedRasterBuffer<2, float> window(WindowFor({region.low[0], region.low[1], region.high[0], region.high[1]}));
     const XRasterAccessor<2, float> windowView = MakeFloatRasterAccessor(window);
     {
         // The lock supplies the parts of the window outside the image by reflection.

@@ -36,6 +36,11 @@ public:
     // centred on it. A region larger than the window fails an assertion.
     void Apply(const XRasterAccessor<2, float>& region);
 
+    // The window Apply reads for a region: the window's size centred on the
+    // region (its lower corner truncated toward zero), the region's upper corner
+    // first raised to at least its lower one.
+    XMathRect WindowFor(const XMathRect& region) const;
+
     // The Fourier step of Apply: filters the brightness held in `window` (a
     // contiguous raster of the window's size; overwritten) and copies the part
     // that `region` covers into it.
@@ -47,7 +52,9 @@ public:
     XRasterBuffer<2, float>& GetTransfer();
 
 private:
-    void FillHighEmphasisQuadrant(const XMathRect& frequencies, float k, float amount);
+    // The window's width and height: the transfer function's.
+    XMathVector<2, int> WindowSize() const;
+    void FillHighEmphasisQuadrant(const XMathRect& frequencies, float k);
 
     float radius;
     float amount;
