@@ -1,0 +1,5 @@
+#include "XPSInputImageLockBase.h"
+
+XPSInputImageLockBase::~XPSInputImageLockBase()
+{
+}
