@@ -1,0 +1,5 @@
+#include "XDataReader.h"
+
+XDataReader::~XDataReader()
+{
+}

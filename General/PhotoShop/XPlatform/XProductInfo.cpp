@@ -1,0 +1,5 @@
+#include "XProductInfo.h"
+
+XProductInfo::~XProductInfo()
+{
+}

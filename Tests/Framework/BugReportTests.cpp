@@ -1,0 +1,237 @@
+// The bug report's content: the image summary, the system description from recorded
+// version records, the memory line, the report text and address, and the browser
+// program taken from the registered http command.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <windows.h>
+
+#include "FakeFilterRecord.h"
+#include "HostCodes.h"
+#include "RecordedUrl.h"
+#include "XAssertionFailedException.h"
+#include "XBugReportContent.h"
+#include "XDefaultBrowser.h"
+#include "XPSFilterRecordLock.h"
+#include "XSystemDescription.h"
+
+namespace
+{
+// Decodes "%XX" sequences (the inverse of the report's encoding).
+std::string PercentDecode(const std::string& text)
+{
+    std::string decoded;
+    for (std::string::size_type index = 0; index < text.size(); ++index)
+    {
+        if (text[index] == '%' && index + 2 < text.size())
+        {
+            decoded += static_cast<char>(std::stoi(text.substr(index + 1, 2), 0, 16));
+            index += 2;
+        }
+        else
+        {
+            decoded += text[index];
+        }
+    }
+    return decoded;
+}
+
+// The query of an address split at '&' and '=' and decoded, in order of appearance.
+std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url)
+{
+    std::vector<std::pair<std::string, std::string> > fields;
+    std::string::size_type start = url.find('?') + 1;
+    while (start != 0 && start <= url.size())
+    {
+        const std::string::size_type end = url.find('&', start);
+        const std::string field = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string::size_type equals = field.find('=');
+        fields.push_back(std::make_pair(field.substr(0, equals), PercentDecode(field.substr(equals + 1))));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+struct SummaryFixture : public ::testing::Test
+{
+    SummaryFixture()
+    {
+        host.record.imageSize.h = 3000;
+        host.record.imageSize.v = 2000;
+        host.record.planes = 3;
+        host.record.imageMode = kPSModeRGBColor;
+        host.record.filterRect.left = 0;
+        host.record.filterRect.top = 0;
+        host.record.filterRect.right = 3000;
+        host.record.filterRect.bottom = 2000;
+    }
+
+    FakeHost host;
+};
+
+OSVERSIONINFOEXA VersionRecord(DWORD platform, DWORD major, DWORD minor, BYTE productType, WORD suites,
+                               const char* servicePack)
+{
+    OSVERSIONINFOEXA version;
+    std::memset(&version, 0, sizeof(version));
+    version.dwOSVersionInfoSize = sizeof(version);
+    version.dwPlatformId = platform;
+    version.dwMajorVersion = major;
+    version.dwMinorVersion = minor;
+    version.wProductType = productType;
+    version.wSuiteMask = suites;
+    std::strncpy(version.szCSDVersion, servicePack, sizeof(version.szCSDVersion) - 1);
+    return version;
+}
+}
+
+TEST_F(SummaryFixture, DescribesTheImageOfTheCurrentCall)
+{
+    XPSFilterRecordLock lock(&host.record, kPSSelectorStart);
+    EXPECT_EQ("Image size:w:3000, h:2000. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:3000,2000",
+              BugReportImageSummary());
+
+    char mask = 1;
+    host.record.maskData = &mask;
+    host.record.imageMode = 2;
+    host.record.filterRect.left = 10;
+    host.record.filterRect.top = 20;
+    EXPECT_EQ("Image size:w:3000, h:2000. Image mode:Uknown type. Colour planes: 3. Has lasso. Filter:10,20:3000,2000",
+              BugReportImageSummary());
+}
+
+TEST_F(SummaryFixture, WithoutAFilterRecordThereIsNoImage)
+{
+    XPSFilterRecordLock lock(&host.about, kPSSelectorAbout);
+    EXPECT_EQ("no image", BugReportImageSummary());
+}
+
+TEST(BugReportNames, ImageModesAndHosts)
+{
+    const std::map<short, std::string> modes = {
+        {1, "8-bit greyscale"}, {2, "Uknown type"},      {3, "8-bit RGB"},        {4, "8-bit CMYK"},
+        {5, "8-bit HSL"},       {6, "8-bit HSB"},        {7, "Uknown type"},      {9, "8-bit LAB"},
+        {10, "16-bit greyscale"}, {11, "16-bit RGB"},    {12, "16-bit LAB"},      {13, "16-bit CMYK"},
+        {14, "Uknown type"}};
+    for (const auto& mode : modes)
+        EXPECT_EQ(mode.second, ImageModeName(mode.first)) << "mode " << mode.first;
+
+    EXPECT_EQ("Adobe Photoshop (or Elements)", HostApplicationName(PSFourCharCode("8BIM")));
+    EXPECT_EQ("JASC Paint Shop Pro 8", HostApplicationName(PSFourCharCode("PSP8")));
+    EXPECT_EQ("JASC Paint Shop Pro 7", HostApplicationName(PSFourCharCode("PSP7")));
+    EXPECT_EQ("Unknown host app", HostApplicationName(PSFourCharCode("PSP9")));
+    EXPECT_EQ("Unknown host app", HostApplicationName(0));
+}
+
+TEST(BugReportSystem, RecordedVersionRecordsAreDescribed)
+{
+    struct Case
+    {
+        OSVERSIONINFOEXA version;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 1, VER_NT_WORKSTATION, VER_SUITE_PERSONAL, "Service Pack 2"),
+         "Microsoft Windows XP Home Edition Service Pack 2"},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 1, VER_NT_WORKSTATION, 0, "Service Pack 3"),
+         "Microsoft Windows XP Professional Service Pack 3"},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 2, VER_NT_SERVER, VER_SUITE_ENTERPRISE, ""),
+         "Microsoft Windows Server 2003 family, Enterprise Edition "},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 2, VER_NT_SERVER, VER_SUITE_BLADE, ""),
+         "Microsoft Windows Server 2003 family, Web Edition "},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 0, VER_NT_SERVER, VER_SUITE_DATACENTER, "Service Pack 4"),
+         "Microsoft Windows 2000 Datacenter Server Service Pack 4"},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 5, 0, VER_NT_DOMAIN_CONTROLLER, 0, ""), "Microsoft Windows 2000 "},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 4, 0, VER_NT_WORKSTATION, 0, "service pack 6"),
+         "Microsoft Windows NT Workstation 4.0 Service pack 6"},
+        {VersionRecord(VER_PLATFORM_WIN32_NT, 4, 0, VER_NT_SERVER, VER_SUITE_ENTERPRISE, "Service Pack 5"),
+         "Microsoft Windows NT Server 4.0, Enterprise Edition Service Pack 5"},
+        {VersionRecord(VER_PLATFORM_WIN32_WINDOWS, 4, 0, 0, 0, " C"), "Microsoft Windows 95 OSR2 "},
+        {VersionRecord(VER_PLATFORM_WIN32_WINDOWS, 4, 10, 0, 0, " A "), "Microsoft Windows 98 SE "},
+        {VersionRecord(VER_PLATFORM_WIN32_WINDOWS, 4, 10, 0, 0, ""), "Microsoft Windows 98 "},
+        {VersionRecord(VER_PLATFORM_WIN32_WINDOWS, 4, 90, 0, 0, ""), "Microsoft Windows Millennium Edition\n"},
+        {VersionRecord(VER_PLATFORM_WIN32s, 3, 10, 0, 0, ""), "Microsoft Win32s\n"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, DescribeOperatingSystem(c.version, true /*extended*/));
+}
+
+TEST(BugReportSystem, MemoryLineShowsUsedAsTotalMinusAvailable)
+{
+    MEMORYSTATUS status;
+    std::memset(&status, 0, sizeof(status));
+    status.dwLength = 32;
+    status.dwTotalVirtual = 2048u << 20;
+    status.dwAvailVirtual = 1536u << 20;
+    status.dwTotalPhys = 1024u << 20;
+    EXPECT_EQ("RAM: 2048MB total, 1024MB physical, 512MB used.", DescribeMemory(status));
+    status.dwLength = 0;
+    EXPECT_EQ("RAM: #Unable to determine#", DescribeMemory(status));
+    EXPECT_EQ(0u, RAMDescription().find("RAM: "));
+}
+
+TEST(BugReportText, LinesInOrderSeparatedByCRLF)
+{
+    const BugReportContent content = {"An assertion failed. File: X.cpp Line: 7", "no image", "Windows", "Host",
+                                      "RAM: 1MB total, 1MB physical, 0MB used."};
+    EXPECT_EQ("Error message:\r\n\r\nAn assertion failed. File: X.cpp Line: 7\r\n\r\n"
+              "Image format information (no content):\r\n\r\nno image\r\n\r\n"
+              "Operating system and RAM:\r\n\r\nWindows - Host\r\nRAM: 1MB total, 1MB physical, 0MB used.\r\n",
+              BugReportText(content));
+}
+
+TEST(BugReportAddress, EveryValueSurvivesTheQuery)
+{
+    const BugReportContent content = {"An assertion failed. File: a&b=c#d+e%f.cpp Line: 12\r\nsecond line",
+                                      "Image size:w:3, h:2. Filter:0,0:3,2", "Windows; NT", "Host",
+                                      "RAM: 1MB total, 1MB physical, 0MB used."};
+    const std::string url = BugReportURL("Pro duct", "1.0+b", content);
+    EXPECT_EQ(0u, url.find("http://www.pellucine.com/bugreport/report.cgi?prod=Pro%20duct&ver=1.0%2Bb&msg="));
+    EXPECT_EQ(std::string::npos, url.find_first_of(" #\r\n;,"));
+    const std::vector<std::pair<std::string, std::string> > expected = {
+        {"prod", "Pro duct"},
+        {"ver", "1.0+b"},
+        {"msg", content.errorMessage},
+        {"info", content.imageSummary},
+        {"os", "Windows; NT - Host\r\nRAM: 1MB total, 1MB physical, 0MB used."}};
+    EXPECT_EQ(expected, ParseQuery(url));
+}
+
+TEST(BugReportAddress, PercentEncodingKeepsOnlyUnreservedCharacters)
+{
+    EXPECT_EQ("AZaz09-._~", PercentEncode("AZaz09-._~"));
+    EXPECT_EQ("%20%3A%2F%3F%26%3D%23%2B%25%0D%0A%FF", PercentEncode(" :/?&=#+%\r\n\xff"));
+}
+
+TEST(DefaultBrowser, ProgramOfTheRegisteredCommand)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"C:\\Program Files\\Web\\browser.exe\" -url \"%1\"", "C:\\Program Files\\Web\\browser.exe"},
+        {"\"C:\\Web\\browse.exe\"", "C:\\Web\\browse.exe"},
+        {"C:\\Program Files\\Web\\browse.exe -new", "C:\\Program Files\\Web\\browse.exe"},
+        {"C:\\Web\\browse.exe", "C:\\Web\\browse.exe"},
+        {"browse.exe -new", "browse.exe -new"},
+        {"\"C:\\Web\\browse.exe -new", "\"C:\\Web\\browse.exe -new"},
+        {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, BrowserProgramFromCommand(c.first)) << c.first;
+}
+
+TEST(DefaultBrowser, StartsTheRegisteredProgramWithTheAddress)
+{
+    RegisteredUrlRecorder recorder;
+    const std::string url = "http://www.pellucine.com/bugreport/report.cgi?prod=A%20B&msg=x";
+    ASSERT_TRUE(OpenURLInDefaultBrowser(url));
+    EXPECT_EQ(url, recorder.WaitForArguments());
+}
+
+TEST(DefaultBrowser, FailsWhenNoProgramIsRegistered)
+{
+    RegisteredUrlRecorder recorder(RegisteredUrlRecorder::kNoCommand);
+    EXPECT_FALSE(OpenURLInDefaultBrowser("http://www.pellucine.com/"));
+}

@@ -1,0 +1,36 @@
+#ifndef RECORDEDURL_H
+#define RECORDEDURL_H
+
+#include <string>
+
+// Registers the url-recorder program (built beside the tests) as the http open command for
+// its lifetime, in the form browsers register themselves: "<program>" -url "%1".
+// The previous command is restored afterwards.
+class RegisteredUrlRecorder
+{
+public:
+    enum Registration
+    {
+        kRecorder,
+        kNoCommand
+    };
+
+    explicit RegisteredUrlRecorder(Registration registration = kRecorder);
+    ~RegisteredUrlRecorder();
+
+    // The parameters the recorder was started with; empty when it was not started
+    // within a few seconds.
+    std::string WaitForArguments() const;
+
+private:
+    RegisteredUrlRecorder(const RegisteredUrlRecorder&);
+    RegisteredUrlRecorder& operator=(const RegisteredUrlRecorder&);
+
+    bool hadCommand;
+    std::string previousCommand;
+};
+
+// The folder of the running test program, ending with a backslash.
+std::string TestProgramFolder();
+
+#endif

@@ -1,0 +1,41 @@
+#include "TestFilterParameters.h"
+
+#include "CreateDataHolder.h"
+#include "XDataHolder.h"
+
+namespace
+{
+const int kInvertKey = 0;
+}
+
+TestFilterParameters::TestFilterParameters(bool invert)
+    : invert(invert)
+{
+}
+
+bool TestFilterParameters::Inverts() const
+{
+    return invert;
+}
+
+void TestFilterParameters::SetInverts(bool newInvert)
+{
+    invert = newInvert;
+}
+
+boost::shared_ptr<XDataHolder> TestFilterParameters::Describe() const
+{
+    boost::shared_ptr<XDataHolder> description = CreateDataHolder();
+    description->SetBool(kInvertKey, invert);
+    return description;
+}
+
+boost::shared_ptr<XSelfDescriber> TestFilterParameters::Clone() const
+{
+    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(*this));
+}
+
+boost::shared_ptr<XSelfDescriber> TestFilterParameters::CreateFromDescription(const XDataHolder& description) const
+{
+    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey)));
+}
