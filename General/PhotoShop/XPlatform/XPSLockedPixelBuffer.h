@@ -15,7 +15,7 @@ class XPSLockedPixelBuffer : public XPSPixelBuffer, public XPSPixelBufferLock
 public:
     template <class... BufferArguments>
     explicit XPSLockedPixelBuffer(BufferArguments&&... arguments)
-        : XPSPixelBuffer(std::forward<BufferArguments>(arguments)...), XPSPixelBufferLock(*this)
+        : XPSPixelBuffer(std::forward<BufferArguments>(arguments)...), XPSPixelBufferLock(static_cast<XPSPixelBuffer&>(*this))
     {
     }
 

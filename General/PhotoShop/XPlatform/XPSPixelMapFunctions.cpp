@@ -87,9 +87,10 @@ bool VisitAcceptedMode(const XPSPixelMap& map, GreyOperation grey, ColourOperati
 template <class To>
 void CopyPixelMapToGreyRaster(const XPSPixelMap& source, const XRasterAccessor<2, To>& destination)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         source, [&](const auto& grey) { ConvertSamples(grey.Plane(0), destination); },
-        [&](const auto& rgb) { GreyFromRGB(rgb, destination); }));
+        [&](const auto& rgb) { GreyFromRGB(rgb, destination); });
+    XASSERT(accepted);
 }
 
 template <class To>
@@ -104,13 +105,14 @@ void ConvertToGrey(const XPSPixelMap& source, const XRasterAccessor<3, To>& dest
 template <class To>
 void ConvertToRGB(const XPSPixelMap& source, const XRasterAccessor<3, To>& destination)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         source,
         [&](const auto& grey) {
             for (int plane = 0; plane < 3; ++plane)
                 ConvertSamples(grey.Plane(0), destination.Plane(plane));
         },
-        [&](const auto& rgb) { ConvertSamples(rgb, destination); }));
+        [&](const auto& rgb) { ConvertSamples(rgb, destination); });
+    XASSERT(accepted);
 }
 
 template <class To, class From>
@@ -137,16 +139,18 @@ XFloatBox ColourRasterAsFloatBox(const XColourPlane& colour)
 
 void CopyPixelMapToFloatRaster(const XPSPixelMap& map, const XFloatPlane& destination)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         map, [&](const auto& grey) { CopySamplesToFloat(grey.Plane(0), destination); },
-        [&](const auto& rgb) { LuminanceFromRGB(rgb, destination); }));
+        [&](const auto& rgb) { LuminanceFromRGB(rgb, destination); });
+    XASSERT(accepted);
 }
 
 void CopyFloatRasterToPixelMap(const XFloatPlane& source, const XPSPixelMap& map)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         map, [&](const auto& grey) { CopyFloatToSamplesClamped(source, grey.Plane(0)); },
-        [&](const auto& rgb) { ApplyLuminanceToRGB(source, rgb); }));
+        [&](const auto& rgb) { ApplyLuminanceToRGB(source, rgb); });
+    XASSERT(accepted);
 }
 
 void WriteTileBack(const XFloatPlane& source, const XPSPixelMap& map)
@@ -156,12 +160,13 @@ void WriteTileBack(const XFloatPlane& source, const XPSPixelMap& map)
 
 void CopyFloatPlaneToAllPlanes(const XFloatPlane& source, const XPSPixelMap& map)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         map, [&](const auto& grey) { CopyFloatToSamplesClamped(source, grey.Plane(0)); },
         [&](const auto& rgb) {
             for (int plane = 0; plane < 3; ++plane)
                 CopyFloatToSamplesClamped(source, rgb.Plane(plane));
-        }));
+        });
+    XASSERT(accepted);
 }
 
 void SetLuminanceToHalf(const XPSPixelMap& map)
@@ -169,23 +174,26 @@ void SetLuminanceToHalf(const XPSPixelMap& map)
     float half = 0.5f;
     const XMathRect bounds = map.GetRect();
     const XFloatPlane constantHalf = {&half, {0, 0}, {bounds.x0, bounds.y0}, {bounds.x1, bounds.y1}};
-    XASSERT(VisitAcceptedMode(
-        map, [](const auto&) {}, [&](const auto& rgb) { ApplyLuminanceToRGB(constantHalf, rgb); }));
+    const bool accepted = VisitAcceptedMode(
+        map, [](const auto&) {}, [&](const auto& rgb) { ApplyLuminanceToRGB(constantHalf, rgb); });
+    XASSERT(accepted);
 }
 
 void CopyColourRasterToPixelMap(const XColourPlane& colour, const XPSPixelMap& map)
 {
     XASSERT(XPSPixelMap::GetPlaneCount(map.imageMode) >= 2);
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         map, [](const auto&) { /* one-plane maps were refused above */ },
-        [&](const auto& rgb) { WriteColourToRGB(ColourRasterAsFloatBox(colour), rgb); }));
+        [&](const auto& rgb) { WriteColourToRGB(ColourRasterAsFloatBox(colour), rgb); });
+    XASSERT(accepted);
 }
 
 XPSPixelMap ConvertPixelMap(const XPSPixelMap& source, XPSPixelMap destination)
 {
-    XASSERT(VisitAcceptedMode(
+    const bool accepted = VisitAcceptedMode(
         destination, [&](const auto& grey) { ConvertToGrey(source, grey); },
-        [&](const auto& rgb) { ConvertToRGB(source, rgb); }));
+        [&](const auto& rgb) { ConvertToRGB(source, rgb); });
+    XASSERT(accepted);
     return destination.Clip(source.GetRect());
 }
 
