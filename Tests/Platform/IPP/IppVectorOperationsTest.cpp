@@ -1,0 +1,94 @@
+#include "PellucinIpp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace
+{
+  typedef std::vector<float> Floats;
+
+  // One operation on the operands a (read) and b (read, or written in place), writing its result into out.
+  struct VectorCase
+  {
+    const char* name;
+    std::function<IppStatus(const float* a, float* b, float* out, int len)> run;
+    Floats a, b, expected;
+  };
+
+  class VectorOperation : public testing::TestWithParam<VectorCase>
+  {
+  };
+}
+
+TEST_P(VectorOperation, WritesTheExpectedValues)
+{
+  const VectorCase c = GetParam();
+  Floats b = c.b;
+  Floats out(c.expected.size(), -99.0f);
+  ASSERT_EQ(ippStsNoErr, c.run(c.a.data(), b.data(), out.data(), static_cast<int>(c.expected.size())));
+  for (size_t i = 0; i < c.expected.size(); ++i)
+    EXPECT_FLOAT_EQ(c.expected[i], out[i]) << "element " << i;
+}
+
+// In-place operations write b; their runner copies b to out so every case is checked the same way.
+#define IN_PLACE(call) [](const float* a, float* b, float* out, int len) { \
+    (void)a; const IppStatus status = (call); std::copy(b, b + len, out); return status; }
+#define INTO_OUT(call) [](const float* a, float* b, float* out, int len) { (void)a; (void)b; return (call); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, VectorOperation,
+    testing::Values(
+        VectorCase{"Copy", INTO_OUT(ippsCopy_32f(a, out, len)), {1, -2, 3}, {}, {1, -2, 3}},
+        VectorCase{"AddInPlace", IN_PLACE(ippsAdd_32f_I(a, b, len)), {1, 2, 3}, {10, 20, 30}, {11, 22, 33}},
+        VectorCase{"AddConstantInPlace", IN_PLACE(ippsAddC_32f_I(0.5f, b, len)), {}, {1, 2}, {1.5f, 2.5f}},
+        VectorCase{"SubtractConstantInPlace", IN_PLACE(ippsSubC_32f_I(1.0f, b, len)), {}, {1, 2}, {0, 1}},
+        VectorCase{"Multiply", INTO_OUT(ippsMul_32f(a, b, out, len)), {2, 3}, {4, -5}, {8, -15}},
+        VectorCase{"MultiplyInPlace", IN_PLACE(ippsMul_32f_I(a, b, len)), {2, 3}, {4, -5}, {8, -15}},
+        VectorCase{"MultiplyByConstant", INTO_OUT(ippsMulC_32f(a, 2.5f, out, len)), {2, -4}, {}, {5, -10}},
+        VectorCase{"MultiplyByConstantInPlace", IN_PLACE(ippsMulC_32f_I(-2.0f, b, len)), {}, {2, -4}, {-4, 8}},
+        VectorCase{"Square", INTO_OUT(ippsSqr_32f(a, out, len)), {3, -0.5f}, {}, {9, 0.25f}},
+        VectorCase{"SquareInPlace", IN_PLACE(ippsSqr_32f_I(b, len)), {}, {3, -0.5f}, {9, 0.25f}},
+        // The second argument is divided by the first.
+        VectorCase{"DivideSecondByFirst", INTO_OUT(ippsDiv_32f(a, b, out, len)), {2, 4}, {6, 8}, {3, 2}},
+        VectorCase{"DivideIntoTheDividend", IN_PLACE(ippsDiv_32f(a, b, b, len)), {2, 4}, {6, 8}, {3, 2}},
+        VectorCase{"Exp", INTO_OUT(ippsExp_32f(a, out, len)), {0, 1, -2}, {}, {1, float(M_E), float(std::exp(-2.0))}},
+        VectorCase{"ExpInPlace", IN_PLACE(ippsExp_32f_I(b, len)), {}, {0, 1}, {1, float(M_E)}},
+        VectorCase{"LnInPlace", IN_PLACE(ippsLn_32f_I(b, len)), {}, {1, float(M_E), 0.5f},
+                   {0, 1, float(std::log(0.5))}}),
+    [](const testing::TestParamInfo<VectorCase>& info) { return info.param.name; });
+
+TEST(Divide, ZeroDivisorWritesEveryElementThenReportsDivideByZero)
+{
+  const Floats divisor{2, 0, 4, 0};
+  const Floats dividend{6, 1, 8, -1};
+  Floats quotient(4, -99.0f);
+  EXPECT_EQ(ippStsDivByZero, ippsDiv_32f(divisor.data(), dividend.data(), quotient.data(), 4));
+  EXPECT_EQ(3.0f, quotient[0]);
+  EXPECT_EQ(std::numeric_limits<float>::infinity(), quotient[1]);
+  EXPECT_EQ(2.0f, quotient[2]);
+  EXPECT_EQ(-std::numeric_limits<float>::infinity(), quotient[3]);
+}
+
+TEST(VectorArguments, NullArraysAndEmptyLengthsAreErrors)
+{
+  float a[2] = {1, 2}, b[2] = {3, 4};
+  EXPECT_EQ(ippStsNullPtrErr, ippsMul_32f(a, b, 0, 2));
+  EXPECT_EQ(ippStsNullPtrErr, ippsDiv_32f(0, b, a, 2));
+  EXPECT_EQ(ippStsNullPtrErr, ippsAdd_32f_I(a, 0, 2));
+  EXPECT_EQ(ippStsNullPtrErr, ippsExp_32f_I(0, 2));
+  EXPECT_EQ(ippStsSizeErr, ippsMul_32f(a, b, b, 0));
+  EXPECT_EQ(ippStsSizeErr, ippsLn_32f_I(a, -1));
+  EXPECT_EQ(1.0f, a[0]);
+  EXPECT_EQ(3.0f, b[0]);
+}
+
+TEST(Dispatch, StaticInitCountsItsCalls)
+{
+  const int before = ippStaticInitCallCount();
+  EXPECT_EQ(ippStsNoErr, ippStaticInit());
+  EXPECT_EQ(before + 1, ippStaticInitCallCount());
+}
