@@ -111,10 +111,18 @@ void WriteImageFile(const HostDocument& document, const std::string& path)
                     pixels.push_back(uint8_t(fileValue));
                 }
             }
+    // The file keeps the document's planes and depth: the encoder must not pick a palette or grey
+    // for an image whose pixels happen to allow it.
+    const LodePNGColorType type = document.Planes() == 1 ? LCT_GREY : LCT_RGB;
+    lodepng::State state;
+    state.encoder.auto_convert = 0;
+    state.info_raw.colortype = type;
+    state.info_raw.bitdepth = unsigned(bytesPerSample * 8);
+    state.info_png.color.colortype = type;
+    state.info_png.color.bitdepth = unsigned(bytesPerSample * 8);
     std::vector<unsigned char> png;
     const unsigned error =
-        lodepng::encode(png, pixels, unsigned(document.Width()), unsigned(document.Height()),
-                        document.Planes() == 1 ? LCT_GREY : LCT_RGB, unsigned(bytesPerSample * 8));
+        lodepng::encode(png, pixels, unsigned(document.Width()), unsigned(document.Height()), state);
     if (error != 0)
         throw HostError("cannot encode " + path + ": " + lodepng_error_text(error));
     std::ofstream file(path, std::ios::binary);

@@ -93,6 +93,14 @@ TEST(ImageFileTest, PngRoundTripsKeepEverySample)
         }
 }
 
+TEST(ImageFileTest, AnRgbImageOfGreyPixelsStaysRgb)
+{
+    HostDocument grey(3, 2, 3, 1);
+    WriteImageFile(grey, "host-image-test.png");
+    EXPECT_EQ(3, ReadImageFile("host-image-test.png").Planes());
+    std::remove("host-image-test.png");
+}
+
 TEST(ImageFileTest, JpegsAreReadWithTheirExif)
 {
     std::vector<uint8_t> encoded;

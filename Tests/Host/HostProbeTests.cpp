@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "FilterHost.h"
+#include "HostCodes.h"
+#include "HostError.h"
+#include "HostHandles.h"
+#include "PluginModule.h"
+
+static bool operator==(const PSRect& a, const PSRect& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+namespace
+{
+const char* const kProbe = "HostProbe.8bf";
+
+// The probe plug-in loaded once, a 40 x 20 document whose samples name their place, and the
+// behaviour the probe is asked for.
+class HostProbeTest : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite() { plugin_ = new PluginModule(kProbe); }
+    static void TearDownTestSuite()
+    {
+        delete plugin_;
+        plugin_ = nullptr;
+    }
+
+    HostProbeTest() : document_(MakeDocument(3, 1)), original_(document_) { SetBehaviour(""); }
+
+    static HostDocument MakeDocument(int planes, int bytesPerSample)
+    {
+        HostDocument document(40, 20, planes, bytesPerSample);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                for (int plane = 0; plane < planes; ++plane)
+                    document.SetSample(x, y, plane, uint16_t((x * 3 + y * 5 + plane * 7) % 256));
+        return document;
+    }
+
+    static void SetBehaviour(const char* behaviour) { SetEnvironmentVariableA("HOST_PROBE", behaviour); }
+
+    bool IsInverted(int x, int y) const
+    {
+        for (int plane = 0; plane < document_.Planes(); ++plane)
+            if (document_.Sample(x, y, plane) != document_.MaximumSample() - original_.Sample(x, y, plane))
+                return false;
+        return true;
+    }
+
+    bool IsUnchanged(int x, int y) const
+    {
+        for (int plane = 0; plane < document_.Planes(); ++plane)
+            if (document_.Sample(x, y, plane) != original_.Sample(x, y, plane))
+                return false;
+        return true;
+    }
+
+    bool AllPixels(bool (HostProbeTest::*test)(int, int) const) const
+    {
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (!(this->*test)(x, y))
+                    return false;
+        return true;
+    }
+
+protected:
+    static PluginModule* plugin_;
+    HostDocument document_;
+    HostDocument original_;
+};
+
+PluginModule* HostProbeTest::plugin_ = nullptr;
+
+std::string HostErrorOf(void (*action)())
+{
+    try
+    {
+        action();
+    }
+    catch (const HostError& error)
+    {
+        return error.what();
+    }
+    return "no error";
+}
+}
+
+TEST_F(HostProbeTest, FindsTheFilterThroughItsPropertyList)
+{
+    EXPECT_EQ("HostProbe", plugin_->Properties().name);
+    EXPECT_EQ("PluginMain", plugin_->Properties().entryPoint);
+    EXPECT_EQ(plugin_->Properties().Describe(), ReadPluginProperties(kProbe).Describe());
+    EXPECT_EQ("cannot load missing.8bf (Windows error 126)",
+              HostErrorOf([] { PluginModule missing("missing.8bf"); }));
+    EXPECT_EQ("HostTests.exe has no plug-in property list (resource PIPL 16000)",
+              HostErrorOf([] { ReadPluginProperties("HostTests.exe"); }));
+}
+
+TEST_F(HostProbeTest, RunSendsTheSelectorsInOrderAndTakesTheOutput)
+{
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
+    const std::map<int16_t, int> expected = {{kPSSelectorPrepare, 1}, {kPSSelectorStart, 1}, {kPSSelectorFinish, 1}};
+    EXPECT_EQ(expected, host.Counters().selectorCalls);
+    EXPECT_EQ(2, host.Exchange().Counters().advanceStateCalls) << "bands of 16 rows";
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 2}}), host.Progress());
+    EXPECT_TRUE(host.CapturedWindows().empty());
+}
+
+TEST_F(HostProbeTest, ContinueIsCalledWhileTheFilterAsksForData)
+{
+    SetBehaviour("continue");
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
+    EXPECT_EQ(2, host.Counters().selectorCalls.at(kPSSelectorContinue));
+    EXPECT_EQ(1, host.Counters().selectorCalls.at(kPSSelectorFinish));
+}
+
+TEST_F(HostProbeTest, TheResultStaysInsideTheFilterRectangleAndTheSelection)
+{
+    std::vector<uint8_t> selection(40 * 20, 0);
+    for (int x = 10; x < 30; ++x)
+    {
+        selection[5 * 40 + x] = 255;
+        selection[6 * 40 + x] = 128;
+    }
+    document_.SetSelection(selection);
+    original_ = document_;
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_EQ(PSRect({5, 10, 7, 30}), host.Exchange().Requests()[0].inRect) << "the selection's bounds";
+    EXPECT_TRUE(IsInverted(10, 5));
+    EXPECT_TRUE(IsInverted(29, 5));
+    EXPECT_TRUE(IsUnchanged(9, 5));
+    EXPECT_TRUE(IsUnchanged(12, 7));
+    // Half selected: halfway between original and inverted, to the nearest value.
+    const int original = original_.Sample(12, 6, 0);
+    EXPECT_EQ((original * 127 + (255 - original) * 128 + 127) / 255, document_.Sample(12, 6, 0));
+}
+
+TEST_F(HostProbeTest, AnAbortLeavesTheDocumentUnchanged)
+{
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.abortAfter = 1;
+    EXPECT_EQ(kPSReportedFailure, host.Run(options));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged));
+    EXPECT_EQ(1, host.Counters().abortChecks);
+    EXPECT_EQ(0, host.Counters().selectorCalls.count(kPSSelectorFinish));
+}
+
+TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
+{
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.showDialog = true;
+    options.moves = {{11, 300}, {11, 500}};
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    EXPECT_EQ(127, document_.Sample(3, 3, 1)) << "500 / 1000 of 255";
+    EXPECT_TRUE(host.CapturedWindows().empty()) << "the driven dialog is not reported";
+    EXPECT_TRUE(host.Driver()->ScriptErrors().empty());
+
+    options.moves = {{12, 300}};
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    EXPECT_EQ(std::vector<std::string>({"the filter dialog has no control 12"}), host.Driver()->ScriptErrors());
+
+    options.cancelDialog = true;
+    const HostDocument before = document_;
+    EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
+    EXPECT_EQ(before.Sample(3, 3, 1), document_.Sample(3, 3, 1));
+}
+
+TEST_F(HostProbeTest, MessageBoxesAreCapturedAndClosed)
+{
+    SetBehaviour("message");
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    EXPECT_TRUE(host.CapturedWindows()[0].messageBox);
+    EXPECT_EQ("Probe", host.CapturedWindows()[0].caption);
+    EXPECT_EQ("Probe says\nhello", host.CapturedWindows()[0].text);
+
+    // A dialog the options do not drive is reported and closed with its default button (OK).
+    SetBehaviour("");
+    host.BeginRun(HostRunOptions());
+    ASSERT_EQ(kPSNoErr, host.Call(kPSSelectorParameters));
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    ASSERT_EQ(2u, host.CapturedWindows().size());
+    EXPECT_FALSE(host.CapturedWindows()[1].messageBox);
+    EXPECT_EQ("Probe", host.CapturedWindows()[1].caption);
+}
+
+TEST_F(HostProbeTest, AboutGetsTheBasicSuiteAndTheUrlIsReported)
+{
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.About());
+    EXPECT_EQ(std::vector<std::string>({"http://probe.invalid/"}), host.BrowsedUrls());
+    EXPECT_EQ(1, host.Counters().suiteAcquisitions);
+    EXPECT_EQ(1, host.Counters().suiteReleases);
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    EXPECT_EQ("About the probe", host.CapturedWindows()[0].text);
+}
+
+TEST_F(HostProbeTest, TheExifPropertyGivesTheDocumentsBlock)
+{
+    SetBehaviour("exif");
+    const int liveHandles = HostHandles::LiveHandleCount();
+    const struct
+    {
+        std::vector<uint8_t> exif;
+        PSOSErr error;
+        const char* answer;
+    } cases[] = {
+        {{42, 2, 3}, 0, "exif 3 bytes, first 42"},
+        {{}, 0, "exif none"},
+        {{42}, -1, "exif error -1"},
+    };
+    for (const auto& c : cases)
+    {
+        document_.SetEXIF(c.exif);
+        FilterHost host(*plugin_, document_);
+        host.SetPropertyError(c.error);
+        ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+        ASSERT_EQ(1u, host.CapturedWindows().size());
+        EXPECT_EQ(c.answer, host.CapturedWindows()[0].text);
+    }
+    EXPECT_EQ(liveHandles, HostHandles::LiveHandleCount());
+}
+
+TEST_F(HostProbeTest, SixteenBitDocumentsUseTheHostRange)
+{
+    document_ = MakeDocument(1, 2);
+    document_.SetSample(0, 0, 0, 32768);
+    original_ = document_;
+    FilterHost host(*plugin_, document_);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_EQ(0, document_.Sample(0, 0, 0));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
+}
