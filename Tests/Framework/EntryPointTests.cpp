@@ -1,0 +1,273 @@
+// The test filter's surface as the host sees it: exports, property list, the selector
+// dispatch with the filter-record lock, failure reports, the dialog branch of Start and
+// the load log.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include <windows.h>
+
+#include "HostCodes.h"
+#include "PluginPropertyList.h"
+#include "TestFilterFixture.h"
+
+namespace
+{
+const char* const kUnsupportedImage =
+    "the filter requires either 3 channels representing an RGB image or 1 channel representing a greyscale image";
+const char* const kBugReportCaption = "A problem has occured";
+
+std::vector<CapturedWindow> MessageBox(const std::string& text)
+{
+    return {CapturedWindow{true, "", text}};
+}
+
+std::vector<CapturedWindow> Dialog(const std::string& caption)
+{
+    return {CapturedWindow{false, caption, ""}};
+}
+}
+
+bool operator==(const CapturedWindow& left, const CapturedWindow& right)
+{
+    return left.messageBox == right.messageBox && left.caption == right.caption && left.text == right.text;
+}
+
+std::ostream& operator<<(std::ostream& out, const CapturedWindow& window)
+{
+    return out << (window.messageBox ? "message box [" : "dialog [") << window.caption << "]: " << window.text;
+}
+
+TEST_F(TestFilterFixture, ExportsTheEntryPointAndTheDecoratedDialogProcedures)
+{
+    const HMODULE module = LoadLibraryA(PluginPath().c_str());
+    ASSERT_NE(nullptr, module);
+    for (const char* name : {"PluginMain", "_StaticXPSPluginDialogEventHandler@16", "_StaticGlobalAboutEventHandler@16",
+                             "_XStaticBugReportDialogHandler@16"})
+        EXPECT_NE(nullptr, reinterpret_cast<void*>(GetProcAddress(module, name))) << name;
+    EXPECT_EQ(nullptr, reinterpret_cast<void*>(GetProcAddress(module, "StaticGlobalAboutEventHandler")));
+    FreeLibrary(module);
+}
+
+TEST_F(TestFilterFixture, PropertyListAsGenerated)
+{
+    const PluginProperties& properties = plugin.Properties();
+    EXPECT_EQ(kPIPLKindFilter, properties.kind);
+    EXPECT_EQ("Testarossa", properties.name);
+    EXPECT_EQ("Pellucin Filters", properties.category);
+    EXPECT_EQ(kPIPLFilterVersion4, properties.version);
+    EXPECT_EQ("PluginMain", properties.entryPoint);
+    EXPECT_EQ((std::vector<uint8_t>{0x50, 0, 0, 0}), properties.modeFlags);
+    EXPECT_EQ("in (PSHOP_ImageMode, GrayScaleMode, RGBMode,Gray16Mode, RGB48Mode)", properties.enablingExpression);
+    std::vector<uint8_t> cases;
+    for (int index = 0; index < kPIPLFilterCaseCount; ++index)
+        cases.insert(cases.end(), {1, 1, 1, 0});
+    EXPECT_EQ(cases, properties.filterCases);
+    const std::vector<uint32_t> keys = {kPIPLKeyKind,       kPIPLKeyName,  kPIPLKeyCategory, kPIPLKeyVersion,
+                                        kPIPLKeyEntryPoint, kPIPLKeyModes, kPIPLKeyEnabling, kPIPLKeyFilterCases};
+    EXPECT_EQ(keys, properties.keys);
+}
+
+// Each selector answers as the dispatcher says, and the lock is free afterwards: a
+// following Prepare is served normally.
+TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
+{
+    struct Case
+    {
+        int16_t selector;
+        PSOSErr expected;
+        std::vector<CapturedWindow> windows;
+    };
+    const Case cases[] = {{kPSSelectorAbout, kPSNoErr, Dialog("About Pellucine product")},
+                          {kPSSelectorParameters, kPSNoErr, {}},
+                          {kPSSelectorPrepare, kPSNoErr, {}},
+                          {kPSSelectorContinue, kPSNoErr, {}},
+                          {kPSSelectorFinish, kPSNoErr, {}},
+                          {6, kPSFilterBadParameters, {}},
+                          {-1, kPSFilterBadParameters, {}}};
+    for (const Case& c : cases)
+    {
+        FilterHost host(plugin, document);
+        host.BeginRun(HostRunOptions());
+        EXPECT_EQ(c.expected, host.Call(c.selector)) << "selector " << c.selector;
+        EXPECT_EQ(kPSNoErr, host.Call(kPSSelectorPrepare)) << "after selector " << c.selector;
+        EXPECT_EQ(c.windows, host.CapturedWindows()) << "selector " << c.selector;
+        EXPECT_EQ(0, host.Exchange().Counters().advanceStateCalls) << "selector " << c.selector;
+    }
+    EXPECT_EQ("", GetOption("IntelInitCalls")) << "no selector but Start may run the filter";
+}
+
+TEST_F(TestFilterFixture, StartInvertsTheFilterRectangle)
+{
+    for (int planes : {1, 3})
+        for (int bytes : {1, 2})
+        {
+            HostDocument image = MakeDocument(planes, bytes);
+            FilterHost host(plugin, image);
+            ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions())) << planes << " planes of " << bytes << " bytes";
+            for (int plane = 0; plane < planes; ++plane)
+                EXPECT_EQ(image.MaximumSample() - (3 + 20 + 50 * plane), image.Sample(3, 2, plane));
+            EXPECT_TRUE(host.CapturedWindows().empty());
+        }
+}
+
+TEST_F(TestFilterFixture, RecordRefusedBeforeDispatchLeavesTheLockFree)
+{
+    FilterHost host(plugin, document);
+    host.BeginRun(HostRunOptions());
+    intptr_t data = 0;
+    int16_t result = 0;
+    plugin.CallEntry(kPSSelectorStart, nullptr, &data, &result);
+    EXPECT_EQ(kPSReportedFailure, result);
+    EXPECT_EQ(Dialog(kBugReportCaption), host.CapturedWindows());
+    EXPECT_EQ(kPSNoErr, host.Call(kPSSelectorPrepare));
+}
+
+TEST_F(TestFilterFixture, UnsupportedImageModesAreRefusedWithTheMessage)
+{
+    for (int16_t mode : {2, 4, 9, 12, 13})
+    {
+        HostDocument image = MakeDocument(3, 1);
+        FilterHost host(plugin, image);
+        HostRunOptions options;
+        options.imageMode = mode;
+        EXPECT_EQ(kPSReportedFailure, host.Run(options)) << "mode " << mode;
+        EXPECT_EQ(MessageBox(FailureSentence(kUnsupportedImage)), host.CapturedWindows()) << "mode " << mode;
+        EXPECT_EQ(3 + 20, image.Sample(3, 2, 0)) << "mode " << mode;
+        EXPECT_EQ("", GetOption("IntelInitCalls")) << "the algorithm was not run for mode " << mode;
+    }
+}
+
+TEST_F(TestFilterFixture, FailuresDuringStartAreReportedAsTheirKindAsks)
+{
+    struct Case
+    {
+        const char* failure;
+        std::vector<CapturedWindow> windows;
+    };
+    const Case cases[] = {
+        {"abort", {}},
+        {"held-abort", {}},
+        {"assertion", Dialog(kBugReportCaption)},
+        {"out-of-memory", MessageBox(FailureSentence("Photoshop could not allocate enough memory. Try selecting a "
+                                                     "smaller part of the image for processing"))},
+        {"foreign", MessageBox(FailureSentence("an internal error occurred"))},
+        {"empty-description", MessageBox(FailureSentence(""))}};
+    for (const Case& c : cases)
+    {
+        SetOption("StartFailure", c.failure);
+        FilterHost host(plugin, document);
+        EXPECT_EQ(kPSReportedFailure, host.Run(HostRunOptions())) << c.failure;
+        EXPECT_EQ(c.windows, host.CapturedWindows()) << c.failure;
+        // A later call of the same process is served: nothing was left locked.
+        host.BeginRun(HostRunOptions());
+        EXPECT_EQ(kPSNoErr, host.Call(kPSSelectorPrepare)) << c.failure;
+    }
+}
+
+TEST_F(TestFilterFixture, OkInTheDialogSavesTheParametersBeforeProcessing)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.showDialog = true;
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    EXPECT_TRUE(HasSavedParameters());
+    EXPECT_TRUE(SavedInvert());
+    EXPECT_EQ(255 - 23, document.Sample(3, 2, 0));
+}
+
+TEST_F(TestFilterFixture, CancelInTheDialogAnswersCancelAndSavesNothing)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.showDialog = true;
+    options.cancelDialog = true;
+    EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
+    EXPECT_FALSE(HasSavedParameters());
+    EXPECT_EQ(23, document.Sample(3, 2, 0));
+    const FilterRecord& record = host.Record();
+    EXPECT_EQ(0, record.filterRect.right);
+    EXPECT_EQ(0, record.inRect.right);
+    EXPECT_EQ(0, record.outRect.right);
+    EXPECT_EQ(0, record.maskRect.right);
+}
+
+TEST_F(TestFilterFixture, FailuresInsideTheDialogSurfaceAfterIt)
+{
+    struct Case
+    {
+        const char* failure;
+        std::vector<CapturedWindow> windows;
+    };
+    // The cancel arrives wrapped in the dialog's exception holder and stays quiet.
+    const Case cases[] = {{"abort", {}}, {"assertion", Dialog(kBugReportCaption)}};
+    for (const Case& c : cases)
+    {
+        SetOption("DialogFailure", c.failure);
+        FilterHost host(plugin, document);
+        HostRunOptions options;
+        options.showDialog = true;
+        EXPECT_EQ(kPSReportedFailure, host.Run(options)) << c.failure;
+        EXPECT_EQ(c.windows, host.CapturedWindows()) << c.failure;
+        EXPECT_FALSE(HasSavedParameters()) << c.failure;
+    }
+}
+
+TEST_F(TestFilterFixture, IntelDispatchIsChosenOncePerProcess)
+{
+    for (int run = 0; run < 3; ++run)
+    {
+        FilterHost host(plugin, document);
+        ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    }
+    EXPECT_EQ("1", GetOption("IntelInitCalls"));
+}
+
+namespace
+{
+const char* const kLoadLogPath = "C:\\LoadLogTextFormat.txt";
+
+std::vector<std::string> LoadLogLines()
+{
+    std::vector<std::string> lines;
+    std::ifstream log(kLoadLogPath);
+    std::string line;
+    while (std::getline(log, line))
+    {
+        // The log is a text file: Windows line ends.
+        if (!line.empty() && line[line.size() - 1] == '\r')
+            line.erase(line.size() - 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+DWORD WINAPI DoNothing(LPVOID)
+{
+    return 0;
+}
+}
+
+TEST(LoadLog, OneLinePerNotificationWithItsNameAndTheLocalTime)
+{
+    const std::vector<std::string> before = LoadLogLines();
+    {
+        PluginModule loaded(TestFilterFixture::PluginPath());
+        const HANDLE thread = CreateThread(0, 0, DoNothing, 0, 0, 0);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
+    const std::vector<std::string> after = LoadLogLines();
+    ASSERT_EQ(before.size() + 4, after.size());
+    const std::regex time(" DllMain: (Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                          "[ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
+    const char* const names[] = {"DLL_PROCESS_ATTACH", "DLL_THREAD_ATTACH", "DLL_THREAD_DETACH", "DLL_PROCESS_DETACH"};
+    for (std::size_t index = 0; index < 4; ++index)
+    {
+        const std::string& line = after[before.size() + index];
+        EXPECT_TRUE(std::regex_match(line, std::regex(std::string(names[index]) + " DllMain: .*"))) << line;
+        EXPECT_TRUE(std::regex_match(line.substr(line.find(' ')), time)) << line;
+    }
+}
