@@ -93,13 +93,6 @@ void CopyPixelMapToGreyRaster(const XPSPixelMap& source, const XRasterAccessor<2
     XASSERT(accepted);
 }
 
-template <class To>
-void ConvertToGrey(const XPSPixelMap& source, const XRasterAccessor<3, To>& destination)
-{
-    XASSERT(destination.Extent(2) == 1);
-    CopyPixelMapToGreyRaster(source, destination.Plane(0));
-}
-
 // A grey source goes into planes 0, 1 and 2 one after the other; a colour
 // source is converted as one three-plane box.
 template <class To>
@@ -191,7 +184,7 @@ void CopyColourRasterToPixelMap(const XColourPlane& colour, const XPSPixelMap& m
 XPSPixelMap ConvertPixelMap(const XPSPixelMap& source, XPSPixelMap destination)
 {
     const bool accepted = VisitAcceptedMode(
-        destination, [&](const auto& grey) { ConvertToGrey(source, grey); },
+        destination, [&](const auto& grey) { CopyPixelMapToGreyRaster(source, grey.Plane(0)); },
         [&](const auto& rgb) { ConvertToRGB(source, rgb); });
     XASSERT(accepted);
     return destination.Clip(source.GetRect());

@@ -4,16 +4,11 @@
 #include <limits>
 #include <random>
 
+#include "PixelsAssertionLines.h"
 #include "PixelsTestSupport.h"
 
 namespace
 {
-const int kFloatFromMapLine = 145;     // XPSPixelMapFunctions.cpp, CopyPixelMapToFloatRaster
-const int kFloatToMapLine = 153;       // CopyFloatRasterToPixelMap
-const int kAllPlanesLine = 169;        // CopyFloatPlaneToAllPlanes
-const int kLuminanceHalfLine = 179;    // SetLuminanceToHalf
-const int kWriteBackPlanesLine = 153;  // XColourSpaceConversions.h, write-back plane count
-
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInfinity = std::numeric_limits<float>::infinity();
 

@@ -1,16 +1,11 @@
 #include <cstdint>
 
+#include "PixelsAssertionLines.h"
 #include "PixelsTestSupport.h"
 #include "XPSPixelBufferLock.h"
 
 namespace
 {
-const int kUnknownModeLine = 36;  // XPSPixelMap.cpp, mode lookup
-const int kWrongDepthLine = 102;  // XPSPixelMap.cpp, accessor of the other depth
-const int kPlaneCountLine = 127;  // XPSPixelMap.cpp, SetFromAccessor plane extent
-const int kAccessorDepthLine = 128;
-const int kBufferTooSmallLine = 12; // XPSPixelBufferLock.cpp
-
 struct ModeRow
 {
     int mode;
