@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -71,6 +72,15 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM windows)
         reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
 }
+
+BOOL CALLBACK CollectControlText(HWND control, LPARAM texts)
+{
+    const int id = GetDlgCtrlID(control);
+    // Unnamed statics share the id -1 and say nothing a test could ask for by id.
+    if (id != -1 && id != kMessageBoxTextId)
+        (*reinterpret_cast<std::map<int, std::string>*>(texts))[id] = WindowText(control);
+    return TRUE;
+}
 }
 
 DialogDriver::DialogDriver() : timer_(0)
@@ -88,13 +98,8 @@ DialogDriver::~DialogDriver()
 void DialogDriver::SetScript(const DialogScript& script)
 {
     script_ = script;
-    filterDialog_ = nullptr;
-    nextStep_ = 0;
-}
-
-bool DialogDriver::ScriptFinished() const
-{
-    return !script_.driveFilterDialog || nextStep_ > script_.moves.size();
+    filterDialogMet_ = false;
+    captionScriptUsed_.assign(script.captionScripts.size(), false);
 }
 
 void DialogDriver::Tick()
@@ -102,32 +107,86 @@ void DialogDriver::Tick()
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), CollectWindow, LPARAM(&windows));
     // Forget closed windows: Windows may give their handles to new ones.
+    const auto closed = [](void* window) { return !IsWindow(HWND(window)); };
     for (auto it = handled_.begin(); it != handled_.end();)
-        it = IsWindow(HWND(*it)) ? std::next(it) : handled_.erase(it);
+        it = closed(*it) ? handled_.erase(it) : std::next(it);
+    openOrder_.erase(std::remove_if(openOrder_.begin(), openOrder_.end(), closed), openOrder_.end());
+    drives_.erase(std::remove_if(drives_.begin(), drives_.end(),
+                                 [&](const Drive& drive) { return closed(drive.window); }),
+                  drives_.end());
+
     for (HWND window : windows)
         if (handled_.insert(window).second)
-            Handle(window);
-    if (filterDialog_ != nullptr && IsWindow(HWND(filterDialog_)) && !inStep_ && !ScriptFinished())
-        DoNextStep();
+        {
+            openOrder_.push_back(window);
+            Meet(window);
+        }
+
+    if (inStep_ || openOrder_.empty())
+        return;
+    for (Drive& drive : drives_)
+        if (drive.window == openOrder_.back() && drive.next < drive.steps.size())
+        {
+            // A step may run a modal loop of its own; the timer keeps meeting new windows
+            // meanwhile, but starts no second step.
+            inStep_ = true;
+            DoStep(drive.window, drive.steps[drive.next++]);
+            inStep_ = false;
+            return;
+        }
 }
 
-void DialogDriver::Handle(void* window)
+void DialogDriver::Meet(void* window)
 {
     const HWND dialog = HWND(window);
     if (GetDlgItem(dialog, kMessageBoxTextId) != nullptr)
+    {
         Capture(window, true);
-    else if (script_.driveFilterDialog && filterDialog_ == nullptr && nextStep_ == 0 &&
-             GetDlgItem(dialog, kFilterDialogVersionTextId) != nullptr)
-        filterDialog_ = window;
-    else
-        Capture(window, false);
+        PressDefaultButton(dialog);
+        return;
+    }
+    if (script_.driveFilterDialog && !filterDialogMet_ &&
+        GetDlgItem(dialog, kFilterDialogVersionTextId) != nullptr)
+    {
+        filterDialogMet_ = true;
+        Drive drive{window, {}, 0};
+        for (const TrackbarMove& move : script_.moves)
+            drive.steps.push_back(Step{Step::kMoveTrackbar, move.controlId, move.position});
+        drive.steps.push_back(Step{Step::kPress, script_.cancel ? IDCANCEL : IDOK, 0});
+        drives_.push_back(drive);
+        return;
+    }
+    Capture(window, false);
+    const CaptionScript* script = TakeCaptionScript(captured_.back().caption);
+    if (script == nullptr)
+    {
+        PressDefaultButton(dialog);
+        return;
+    }
+    Drive drive{window, {}, 0};
+    for (int id : script->pressIds)
+        drive.steps.push_back(Step{Step::kPress, id, 0});
+    drive.steps.push_back(Step{Step::kPressDefault, 0, 0});
+    drives_.push_back(drive);
+}
+
+const CaptionScript* DialogDriver::TakeCaptionScript(const std::string& caption)
+{
+    for (size_t i = 0; i < script_.captionScripts.size(); ++i)
+        if (!captionScriptUsed_[i] && script_.captionScripts[i].caption == caption)
+        {
+            captionScriptUsed_[i] = true;
+            return &script_.captionScripts[i];
+        }
+    return nullptr;
 }
 
 void DialogDriver::Capture(void* window, bool messageBox)
 {
     const HWND dialog = HWND(window);
     CapturedWindow captured{messageBox, WindowText(dialog),
-                            messageBox ? WindowText(GetDlgItem(dialog, kMessageBoxTextId)) : ""};
+                            messageBox ? WindowText(GetDlgItem(dialog, kMessageBoxTextId)) : "", {}};
+    EnumChildWindows(dialog, CollectControlText, LPARAM(&captured.controlTexts));
     if (messageBox)
         std::fprintf(stderr, "message box [%s]: %s\n", captured.caption.c_str(),
                      OneLine(captured.text).c_str());
@@ -135,32 +194,30 @@ void DialogDriver::Capture(void* window, bool messageBox)
         std::fprintf(stderr, "dialog [%s]\n", captured.caption.c_str());
     std::fflush(stderr);
     captured_.push_back(captured);
-    PressDefaultButton(dialog);
 }
 
-void DialogDriver::DoNextStep()
+void DialogDriver::DoStep(void* window, const Step& step)
 {
-    // A step may run a modal loop of its own (a message box raised by the dialog); the timer
-    // keeps closing other windows meanwhile, but starts no second step.
-    inStep_ = true;
-    const size_t step = nextStep_++;
-    if (step < script_.moves.size())
-        MoveTrackbar(script_.moves[step]);
-    else
-        PressButton(HWND(filterDialog_), script_.cancel ? IDCANCEL : IDOK);
-    inStep_ = false;
-}
-
-void DialogDriver::MoveTrackbar(const TrackbarMove& move)
-{
-    const HWND dialog = HWND(filterDialog_);
-    const HWND trackbar = GetDlgItem(dialog, move.controlId);
-    if (trackbar == nullptr)
+    const HWND dialog = HWND(window);
+    if (step.kind == Step::kPressDefault)
     {
-        scriptErrors_.push_back("the filter dialog has no control " + std::to_string(move.controlId));
+        PressDefaultButton(dialog);
+        return;
+    }
+    const HWND control = GetDlgItem(dialog, step.controlId);
+    if (control == nullptr && (step.kind == Step::kMoveTrackbar || step.controlId > IDCANCEL))
+    {
+        // OK and Cancel are pressed even without a button: a dialog understands them anyway.
+        scriptErrors_.push_back("the dialog \"" + WindowText(dialog) + "\" has no control " +
+                                std::to_string(step.controlId));
         std::fprintf(stderr, "dialog script: %s\n", scriptErrors_.back().c_str());
         return;
     }
-    SendMessageA(trackbar, TBM_SETPOS, TRUE, move.position);
-    SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, move.position), LPARAM(trackbar));
+    if (step.kind == Step::kPress)
+        PressButton(dialog, step.controlId);
+    else
+    {
+        SendMessageA(control, TBM_SETPOS, TRUE, step.position);
+        SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, step.position), LPARAM(control));
+    }
 }

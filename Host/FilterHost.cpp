@@ -241,7 +241,8 @@ void FilterHost::BeginRun(const HostRunOptions& options)
     displayCalls_.clear();
     browsedUrls_.clear();
     if (driver_)
-        driver_->SetScript(DialogScript{options.showDialog, options.moves, options.cancelDialog});
+        driver_->SetScript(
+            DialogScript{options.showDialog, options.moves, options.cancelDialog, options.captionScripts});
 
     record_ = FilterRecord();
     record_.abortProc = HostCallbacks::TestAbort;
@@ -276,9 +277,9 @@ PSOSErr FilterHost::Call(int16_t selector)
     return result;
 }
 
-PSOSErr FilterHost::About()
+PSOSErr FilterHost::About(const HostRunOptions& options)
 {
-    BeginRun(HostRunOptions());
+    BeginRun(options);
     return Call(kPSSelectorAbout);
 }
 

@@ -24,6 +24,7 @@ struct HostRunOptions
     bool hasFilterRect = false;         // else the selection's bounds, or the whole image
     PSRect filterRect = {0, 0, 0, 0};
     int16_t imageMode = 0;              // present the document with this mode (0: its own)
+    std::vector<CaptionScript> captionScripts;  // buttons to press in other dialogs, by caption
 };
 
 struct HostCounters
@@ -60,8 +61,8 @@ public:
     FilterHost(const FilterHost&) = delete;
     FilterHost& operator=(const FilterHost&) = delete;
 
-    // The About selector with the About record.
-    PSOSErr About();
+    // The About selector with the About record (only the options' caption scripts apply).
+    PSOSErr About(const HostRunOptions& options = HostRunOptions());
     // Parameters (when asked), Prepare, Start, Continue while the filter asks for data, Finish.
     // On result 0 the document holds the filtered pixels, confined to the filter rectangle and
     // blended by the selection. Throws HostError when the plug-in's enabling expression does not

@@ -171,7 +171,7 @@ TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
 
     options.moves = {{12, 300}};
     ASSERT_EQ(kPSNoErr, host.Run(options));
-    EXPECT_EQ(std::vector<std::string>({"the filter dialog has no control 12"}), host.Driver()->ScriptErrors());
+    EXPECT_EQ(std::vector<std::string>({"the dialog \"Probe\" has no control 12"}), host.Driver()->ScriptErrors());
 
     options.cancelDialog = true;
     const HostDocument before = document_;
@@ -245,4 +245,31 @@ TEST_F(HostProbeTest, SixteenBitDocumentsUseTheHostRange)
     ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
     EXPECT_EQ(0, document_.Sample(0, 0, 0));
     EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
+}
+
+TEST_F(HostProbeTest, CaptionScriptsPressButtonsInOrderAndRecordTheControls)
+{
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    // Info opens a message box from inside the dialog; OK waits until that box is closed.
+    options.captionScripts = {{"Probe", {3, IDOK}}};
+    host.BeginRun(options);
+    ASSERT_EQ(kPSNoErr, host.Call(kPSSelectorParameters));
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
+    const std::vector<CapturedWindow> captured = host.CapturedWindows();
+    ASSERT_EQ(2u, captured.size());
+    EXPECT_FALSE(captured[0].messageBox);
+    EXPECT_EQ("Probe", captured[0].caption);
+    const std::map<int, std::string> controls = {
+        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"}, {11, ""}, {100, "HostProbe - version 1"}};
+    EXPECT_EQ(controls, captured[0].controlTexts);
+    EXPECT_TRUE(captured[1].messageBox);
+    EXPECT_EQ("Probe info", captured[1].text);
+
+    // Cancel pressed by a script ends the run as the user's cancel.
+    options.captionScripts = {{"Probe", {IDCANCEL}}};
+    host.BeginRun(options);
+    ASSERT_EQ(kPSNoErr, host.Call(kPSSelectorParameters));
+    EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
 }

@@ -39,6 +39,11 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         amount = int(SendMessageA(HWND(lParam), TBM_GETPOS, 0, 0));
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) == 3)
+        {
+            MessageBoxA(dialog, "Probe info", "Probe", MB_OK);
+            return TRUE;
+        }
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
         {
             EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
