@@ -1,12 +1,8 @@
 #ifndef XPSFOREACHBANDOUTSIDE_H
 #define XPSFOREACHBANDOUTSIDE_H
 
-#include <functional>
-
 #include "XMathRect.h"
 #include "XPSPixelMap.h"
-
-typedef std::function<void(const XPSPixelMap&)> XPSPixelMapOperation;
 
 // Applies the operation to the parts of the map outside the inner rectangle.
 // When the inner rectangle, clipped to the map, has no area, the operation runs

@@ -2,6 +2,7 @@
 #define XPSPIXELMAP_H
 
 #include <cstdint>
+#include <functional>
 
 #include "XMathRect.h"
 #include "XRasterAccessor.h"
@@ -99,6 +100,9 @@ private:
     template <class Transform>
     XPSPixelMap TransformedView(Transform transform) const;
 };
+
+// An operation on a pixel map or a view of one.
+typedef std::function<void(const XPSPixelMap&)> XPSPixelMapOperation;
 
 // Bytes of a buffer holding rectangle r in the given mode: width * height * bytes per channel * planes.
 std::uint32_t RasterByteSize(const XMathRect& r, int mode);

@@ -1,6 +1,7 @@
 #include "XPSPixelMapFunctions.h"
 
 #include "XAssert.h"
+#include "XPSForEachTile.h"
 
 namespace
 {
@@ -210,14 +211,11 @@ void ConvertToRGB16(const XPSPixelMap& source, const XWordBox& destination)
     ConvertToRGB(source, destination);
 }
 
-// One pass per phase (i, j), i fastest: the destination's sub-map of step
-// (fx, fy) at origin (i, j) has the source's coordinates, so a plain conversion
-// into it replicates every source pixel once per phase.
+// Each phase of the destination has the source's coordinates, so a plain
+// conversion into every phase replicates each source pixel over a block.
 void MagnifyPixelMap(const XPSPixelMap& source, const XPSPixelMap& destination, int fx, int fy)
 {
-    for (int j = 0; j < fy; ++j)
-        for (int i = 0; i < fx; ++i)
-            ConvertPixelMap(source, destination.GetSubMap(fx, fy, i, j));
+    ForEachTile(fx, fy, destination, [&source](const XPSPixelMap& phase) { ConvertPixelMap(source, phase); });
 }
 
 XPSPixelMap MergeByMask(const XBytePlane& mask, const XPSPixelMap& filtered, const XPSPixelMap& unfiltered)

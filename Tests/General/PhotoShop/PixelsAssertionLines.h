@@ -13,16 +13,16 @@ const int kAccessorDepthLine = 128;
 // XPSPixelBufferLock.cpp
 const int kBufferTooSmallLine = 12;
 // XPSPixelMapFunctions.cpp
-const int kGreySourceLine = 93;
-const int kColourSourceLine = 108;
-const int kFloatFromMapLine = 138;
-const int kFloatToMapLine = 146;
-const int kAllPlanesLine = 162;
-const int kLuminanceHalfLine = 172;
-const int kColourRasterPlanesLine = 177;
-const int kColourRasterModeLine = 181;
-const int kDestinationModeLine = 189;
-const int kMergePlanesLine = 225;
+const int kGreySourceLine = 94;
+const int kColourSourceLine = 109;
+const int kFloatFromMapLine = 139;
+const int kFloatToMapLine = 147;
+const int kAllPlanesLine = 163;
+const int kLuminanceHalfLine = 173;
+const int kColourRasterPlanesLine = 178;
+const int kColourRasterModeLine = 182;
+const int kDestinationModeLine = 190;
+const int kMergePlanesLine = 223;
 // XColourSpaceConversions.h
 const int kWriteBackPlanesLine = 153;
 const int kColourWritePlanesLine = 168;

@@ -5,6 +5,7 @@
 #include "PixelsTestSupport.h"
 #include "XIntegerDivision.h"
 #include "XPSForEachBandOutside.h"
+#include "XPSForEachTile.h"
 #include "XPSLevel.h"
 #include "XPSTileLayout.h"
 
@@ -59,6 +60,31 @@ TEST(PixelsTiles, TileRangesMatchBruteForceEnumeration)
         }
     const XPSTileLayout flat = {0, 0, 10, 10, 0, 10};
     ExpectAssertionAt([&] { flat.ComputeTileRange(XMathRect{0, 0, 5, 5}); }, "XPSTileLayout.cpp", kTileStepLine);
+}
+
+// The phases come i fastest, and together they hold every pixel exactly once,
+// pixel (u, v) of phase (i, j) being pixel (u fx + i, v fy + j).
+TEST(PixelsTiles, ForEachTileVisitsEveryPhase)
+{
+    TestImage image(XMathRect{-7, -3, 6, 8}, 10);
+    for (const XMathRect& factors : {XMathRect{3, 2, 0, 0}, XMathRect{1, 1, 0, 0}, XMathRect{4, 5, 0, 0}})
+    {
+        const int fx = factors.x0, fy = factors.y0;
+        std::vector<int> visits(13 * 11, 0);
+        int phase = 0;
+        ForEachTile(fx, fy, image.Map(), [&](const XPSPixelMap& tile) {
+            const int i = phase % fx, j = phase / fx;
+            ++phase;
+            ForEachSample(tile, [&](int u, int v, int z) {
+                const int x = u * fx + i, y = v * fy + j;
+                ASSERT_EQ(&image.Map().GetPlane16().At(x, y, z), &tile.GetPlane16().At(u, v, z));
+                ++visits[(x + 7) + 13 * (y + 3)];
+            });
+        });
+        EXPECT_EQ(fx * fy, phase);
+        for (int count : visits)
+            ASSERT_EQ(1, count);
+    }
 }
 
 // Records the rectangles the operation sees.
