@@ -36,16 +36,26 @@ std::string LengthPrefixedText(const std::vector<uint8_t>& data, uint32_t key)
     return std::string(data.begin() + 1, data.begin() + 1 + data[0]);
 }
 
-std::string HexBytes(const std::vector<uint8_t>& data, size_t groupSize, const char* groupSeparator)
+std::string HexBytes(std::vector<uint8_t>::const_iterator begin, std::vector<uint8_t>::const_iterator end)
 {
     std::string text;
-    for (size_t i = 0; i < data.size(); ++i)
+    for (auto byte = begin; byte != end; ++byte)
     {
-        if (i > 0)
-            text += (i % groupSize == 0) ? groupSeparator : " ";
-        char byte[3];
-        std::snprintf(byte, sizeof byte, "%02x", data[i]);
-        text += byte;
+        char digits[4];
+        std::snprintf(digits, sizeof digits, byte == begin ? "%02x" : " %02x", *byte);
+        text += digits;
+    }
+    return text;
+}
+
+// The filter cases, each case's bytes in hexadecimal, cases separated by commas.
+std::string FilterCasesText(const std::vector<uint8_t>& cases)
+{
+    std::string text;
+    for (size_t start = 0; start < cases.size(); start += kPIPLFilterCaseBytes)
+    {
+        const size_t end = std::min(cases.size(), start + kPIPLFilterCaseBytes);
+        text += (start == 0 ? "" : ", ") + HexBytes(cases.begin() + start, cases.begin() + end);
     }
     return text;
 }
@@ -105,11 +115,11 @@ std::vector<std::string> PluginProperties::Describe() const
         else if (key == kPIPLKeyEntryPoint)
             value = entryPoint;
         else if (key == kPIPLKeyModes)
-            value = HexBytes(modeFlags, modeFlags.size() + 1, "");
+            value = HexBytes(modeFlags.begin(), modeFlags.end());
         else if (key == kPIPLKeyEnabling)
             value = enablingExpression;
         else if (key == kPIPLKeyFilterCases)
-            value = HexBytes(filterCases, kPIPLFilterCaseBytes, ", ");
+            value = FilterCasesText(filterCases);
         else
             value = "(not read by this host)";
         lines.push_back(FourCharText(key) + ": " + value);
