@@ -31,7 +31,7 @@ public:
     virtual XRasterBuffer<2, T> SupplyIntoRaster(const XMathRect& region)
     {
         XLockedRasterBuffer<2, T> raster(region);
-        SupplyRegion(MakeRasterAccessor<T>(raster, raster.GetData()));
+        SupplyRegion(MakeFloatRasterAccessor(raster));
         return raster;
     }
 

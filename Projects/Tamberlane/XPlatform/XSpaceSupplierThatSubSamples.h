@@ -1,7 +1,6 @@
 #ifndef XSPACESUPPLIERTHATSUBSAMPLES_H
 #define XSPACESUPPLIERTHATSUBSAMPLES_H
 
-#include "XRasterBufferLock.h"
 #include "XSpaceSupplierThatFilters.h"
 #include "XSubBandRegions.h"
 
@@ -24,9 +23,8 @@ public:
     void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
     {
         const XMathRect fine = FullGridRegion(AccessorBox(accessor), axisMask, 0);
-        XRasterBuffer<2, T> raster = this->GetSource().SupplyIntoRaster(fine);
-        XRasterBufferLock<2, T> lock(&raster);
-        const XRasterAccessor<2, T> even = SubBandAccessor(MakeRasterAccessor(raster, lock.GetData()), axisMask, 0);
+        const XLockedRasterBuffer<2, T> raster(this->GetSource().SupplyIntoRaster(fine));
+        const XRasterAccessor<2, T> even = SubBandAccessor(MakeFloatRasterAccessor(raster), axisMask, 0);
         CopyRasterOverlap(even, accessor);
     }
 

@@ -1,7 +1,6 @@
 #ifndef XSPACESUPPLIERTHATWAVELETTRANSFORMS_H
 #define XSPACESUPPLIERTHATWAVELETTRANSFORMS_H
 
-#include "XRasterBufferLock.h"
 #include "XSpaceSupplierThatFilters.h"
 #include "XWaveletLifting.h"
 
@@ -35,9 +34,8 @@ public:
     // source's, which contains SourceRegion(region).
     XRasterBuffer<2, T> SupplyIntoRaster(const XMathRect& region) override
     {
-        XRasterBuffer<2, T> raster = this->GetSource().SupplyIntoRaster(SourceRegion(region));
-        XRasterBufferLock<2, T> lock(&raster);
-        LiftAxes(MakeRasterAccessor(raster, lock.GetData()), region, direction, true, axisMask);
+        const XLockedRasterBuffer<2, T> raster(this->GetSource().SupplyIntoRaster(SourceRegion(region)));
+        LiftAxes(MakeFloatRasterAccessor(raster), region, direction, true, axisMask);
         return raster;
     }
 

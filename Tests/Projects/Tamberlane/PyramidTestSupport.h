@@ -71,7 +71,7 @@ template <class T>
 std::vector<T> Values(XSpaceSupplier<2, T>& supplier, const XMathRect& region)
 {
     XLockedRasterBuffer<2, T> raster(region);
-    supplier.SupplyRegion(MakeRasterAccessor<T>(raster, raster.GetData()));
+    supplier.SupplyRegion(MakeFloatRasterAccessor(raster));
     return std::vector<T>(raster.GetData(), raster.GetData() + raster.GetCount());
 }
 

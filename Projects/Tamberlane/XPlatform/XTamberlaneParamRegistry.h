@@ -1,0 +1,35 @@
+#ifndef XTAMBERLANEPARAMREGISTRY_H
+#define XTAMBERLANEPARAMREGISTRY_H
+
+#include <boost/shared_ptr.hpp>
+
+#include "XSelfDescriber.h"
+
+class XDataHolder;
+
+// The noise-reduction settings, saved between runs under key 0 (luminance noise,
+// float) and key 1 (colour noise, float). The colour noise is kept for grey
+// images too, where it has no effect. No range is checked here: the dialog's
+// sliders keep the strengths within 0 ... 0.2 and 0 ... 1.
+class XTamberlaneParamRegistry : public XSelfDescriber
+{
+public:
+    // Both strengths 0.
+    XTamberlaneParamRegistry();
+    XTamberlaneParamRegistry(float luminanceNoise, float colourNoise);
+    // Keys 0 and 1; a missing key or another type raises XDataHolderException.
+    explicit XTamberlaneParamRegistry(const XDataHolder& holder);
+
+    boost::shared_ptr<XDataHolder> Describe() const override;
+    boost::shared_ptr<XSelfDescriber> Clone() const override;
+    boost::shared_ptr<XSelfDescriber> CreateFromDescription(const XDataHolder& holder) const override;
+
+    float GetLuminanceNoise() const;
+    float GetColourNoise() const;
+
+private:
+    float luminanceNoise;
+    float colourNoise;
+};
+
+#endif

@@ -1,0 +1,153 @@
+// The noise-reduction deliverable run by the stand-in host on pictures whose expected
+// results were computed independently with numpy (reference/make_reference.py).
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "FilterHost.h"
+#include "HostCodes.h"
+#include "HostDocument.h"
+#include "HostImageFile.h"
+#include "PluginModule.h"
+#include "PluginProperties.h"
+
+namespace
+{
+const char* const kSettingsKey = "SOFTWARE\\Pellucine\\Tamberlane";
+
+// The strengths make_reference.py used, as the registry holds them.
+const char* const kReferenceLuminanceNoise = "0.05";
+const char* const kReferenceColourNoise = "0.4";
+
+std::string ReferencePath(const std::string& name)
+{
+    return std::string(TAMBERLANE_REFERENCE_DIR) + "/" + name + ".png";
+}
+
+// The largest difference of two documents over a rectangle, and how many samples differ.
+struct Difference
+{
+    int largest = 0;
+    int count = 0;
+};
+
+Difference Compare(const HostDocument& a, const HostDocument& b, const PSRect& r)
+{
+    Difference difference;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            for (int z = 0; z < a.Planes(); ++z)
+            {
+                const int d = std::abs(int(a.Sample(x, y, z)) - int(b.Sample(x, y, z)));
+                difference.largest = std::max(difference.largest, d);
+                difference.count += d != 0;
+            }
+    return difference;
+}
+
+PSRect WholeImage(const HostDocument& document)
+{
+    return {0, 0, int16_t(document.Height()), int16_t(document.Width())};
+}
+
+class TamberlaneThroughHost : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ForgetSettings();
+    }
+
+    void TearDown() override
+    {
+        ForgetSettings();
+    }
+
+    // The strengths a user saved: floats as text under the keys "0" and "1".
+    static void SaveSettings(const std::string& luminanceNoise, const std::string& colourNoise)
+    {
+        HKEY key = 0;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
+        const auto setText = [key](const char* name, const std::string& text) {
+            RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1));
+        };
+        setText("0", luminanceNoise);
+        setText("1", colourNoise);
+        RegCloseKey(key);
+    }
+
+    static void ForgetSettings()
+    {
+        RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    }
+
+    // A Start without Parameters: no dialog, the saved strengths (or 0 and 0).
+    static HostDocument Filtered(const HostDocument& input, const HostRunOptions& options = HostRunOptions())
+    {
+        HostDocument document = input;
+        PluginModule plugin(TAMBERLANE_PLUGIN);
+        FilterHost host(plugin, document);
+        EXPECT_EQ(kPSNoErr, host.Run(options));
+        EXPECT_TRUE(host.CapturedWindows().empty());
+        return document;
+    }
+};
+
+TEST_F(TamberlaneThroughHost, PropertyListNamesTheProduct)
+{
+    const PluginProperties properties = ReadPluginProperties(TAMBERLANE_PLUGIN);
+    EXPECT_EQ("Tamberlane", properties.name);
+    EXPECT_EQ("Pellucin Filters", properties.category);
+}
+
+class TamberlaneMatchesReference : public TamberlaneThroughHost, public testing::WithParamInterface<const char*>
+{
+};
+
+// Every sample equals the numpy pyramid's, or differs by one level where the two
+// truncate a value that lies within rounding of a sample boundary.
+TEST_P(TamberlaneMatchesReference, WithinOneLevel)
+{
+    SaveSettings(kReferenceLuminanceNoise, kReferenceColourNoise);
+    const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
+    const HostDocument expected = ReadImageFile(ReferencePath(std::string("expected_") + GetParam()));
+    const HostDocument result = Filtered(input);
+    const Difference difference = Compare(result, expected, WholeImage(input));
+    EXPECT_LE(difference.largest, 1) << difference.count << " samples differ";
+    RecordProperty("differing_samples", difference.count);
+    EXPECT_GT(Compare(result, input, WholeImage(input)).count, 0) << "the strengths had no effect";
+}
+
+// With both strengths 0 (nothing saved) a grey image comes back up to the
+// truncation of float rounding; a colour image's detail passes through the
+// luminance/chrominance matrices, which move it by less than 0.001 of full scale.
+TEST_P(TamberlaneMatchesReference, StrengthsZeroGiveTheImageBack)
+{
+    const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
+    const HostDocument result = Filtered(input);
+    const int bound = input.Planes() == 1 ? 1 : 1 + int(0.001 * input.MaximumSample());
+    EXPECT_LE(Compare(result, input, WholeImage(input)).largest, bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TamberlaneMatchesReference, testing::Values("grey8", "grey16", "rgb8", "rgb16"));
+
+// Moving the filter rectangle moves the tile grid, not the result: inside both
+// rectangles the pixels agree, outside the shifted one the image is untouched.
+TEST_F(TamberlaneThroughHost, AShiftedFilterRectangleGivesTheSamePixels)
+{
+    SaveSettings(kReferenceLuminanceNoise, kReferenceColourNoise);
+    const HostDocument input = ReadImageFile(ReferencePath("input_rgb8"));
+    const HostDocument whole = Filtered(input);
+    HostRunOptions options;
+    options.hasFilterRect = true;
+    options.filterRect = {7, 13, int16_t(input.Height()), int16_t(input.Width() - 2)};
+    const HostDocument shifted = Filtered(input, options);
+    EXPECT_EQ(0, Compare(shifted, whole, options.filterRect).count);
+    EXPECT_EQ(0, Compare(shifted, input, {0, 0, 7, int16_t(input.Width())}).count);
+    EXPECT_EQ(0, Compare(shifted, input, {0, 0, int16_t(input.Height()), 13}).count);
+}
+} // namespace
