@@ -83,7 +83,7 @@ BOOL CALLBACK CollectControlText(HWND control, LPARAM texts)
 }
 }
 
-DialogDriver::DialogDriver() : timer_(0)
+DialogDriver::DialogDriver() : timer_(0), previous_(activeDriver)
 {
     activeDriver = this;
     timer_ = SetTimer(nullptr, 0, kTickMilliseconds, OnTimer);
@@ -92,7 +92,7 @@ DialogDriver::DialogDriver() : timer_(0)
 DialogDriver::~DialogDriver()
 {
     KillTimer(nullptr, timer_);
-    activeDriver = nullptr;
+    activeDriver = previous_;
 }
 
 void DialogDriver::SetScript(const DialogScript& script)

@@ -43,8 +43,9 @@ struct CapturedWindow
     std::map<int, std::string> controlTexts;  // texts of the child controls by id, when it opened
 };
 
-// Stands in for the person at the host when the host runs headless. While it lives, a timer on
-// the host's thread looks at the thread's dialog windows whenever a modal loop runs. Every window
+// Stands in for the person at the host when the host runs headless. While it lives (the newest
+// of several acts), a timer on the host's thread looks at the thread's dialog windows whenever a
+// modal loop runs. Every window
 // it meets besides the filter dialog is recorded and reported on standard error as
 // "message box [CAPTION]: TEXT" or "dialog [CAPTION]" (line breaks of the text written as \n).
 // Scripted steps run one per tick, and only in the newest open window, so that a step never
@@ -87,6 +88,7 @@ private:
     void DoStep(void* window, const Step& step);
 
     uintptr_t timer_;
+    DialogDriver* previous_;  // the driver of an enclosing host, active again when this one ends
     DialogScript script_;
     bool filterDialogMet_ = false;
     std::vector<bool> captionScriptUsed_;
