@@ -21,43 +21,6 @@
 
 namespace
 {
-// Decodes "%XX" sequences (the inverse of the report's encoding).
-std::string PercentDecode(const std::string& text)
-{
-    std::string decoded;
-    for (std::string::size_type index = 0; index < text.size(); ++index)
-    {
-        if (text[index] == '%' && index + 2 < text.size())
-        {
-            decoded += static_cast<char>(std::stoi(text.substr(index + 1, 2), 0, 16));
-            index += 2;
-        }
-        else
-        {
-            decoded += text[index];
-        }
-    }
-    return decoded;
-}
-
-// The query of an address split at '&' and '=' and decoded, in order of appearance.
-std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url)
-{
-    std::vector<std::pair<std::string, std::string> > fields;
-    std::string::size_type start = url.find('?') + 1;
-    while (start != 0 && start <= url.size())
-    {
-        const std::string::size_type end = url.find('&', start);
-        const std::string field = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::string::size_type equals = field.find('=');
-        fields.push_back(std::make_pair(field.substr(0, equals), PercentDecode(field.substr(equals + 1))));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return fields;
-}
-
 struct SummaryFixture : public ::testing::Test
 {
     SummaryFixture()

@@ -11,6 +11,7 @@
 
 #include "HostCodes.h"
 #include "PluginPropertyList.h"
+#include "RecordedUrl.h"
 #include "TestFilterFixture.h"
 
 namespace
@@ -21,12 +22,12 @@ const char* const kBugReportCaption = "A problem has occured";
 
 std::vector<CapturedWindow> MessageBox(const std::string& text)
 {
-    return {CapturedWindow{true, "", text}};
+    return {CapturedWindow{true, "", text, {}}};
 }
 
 std::vector<CapturedWindow> Dialog(const std::string& caption)
 {
-    return {CapturedWindow{false, caption, ""}};
+    return {CapturedWindow{false, caption, "", {}}};
 }
 }
 
@@ -223,6 +224,62 @@ TEST_F(TestFilterFixture, IntelDispatchIsChosenOncePerProcess)
         ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
     }
     EXPECT_EQ("1", GetOption("IntelInitCalls"));
+}
+
+TEST_F(TestFilterFixture, AboutShowsTheTextsAndOpensTheMakersSiteThroughTheHost)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.captionScripts = {{"About Pellucine product", {4, IDOK}}};
+    ASSERT_EQ(kPSNoErr, host.About(options));
+    const std::vector<CapturedWindow> windows = host.CapturedWindows();
+    ASSERT_EQ(1u, windows.size());
+    const CapturedWindow& box = windows[0];
+    EXPECT_EQ("About Pellucine product", box.caption);
+    EXPECT_EQ("Thanks for using a Pellucine product!\n\nVisit us at http://www.pellucine.com/, for information, help "
+              "and frequently asked questions.\n\nTestarossa inverts images for the framework's tests.",
+              box.controlTexts.at(3));
+    EXPECT_EQ("Testarossa - version 0.9.1", box.controlTexts.at(6));
+    EXPECT_EQ(std::vector<std::string>{"http://www.pellucine.com/"}, host.BrowsedUrls());
+    EXPECT_EQ(host.Counters().suiteAcquisitions, host.Counters().suiteReleases);
+}
+
+TEST_F(TestFilterFixture, AboutBoxIsMadeOnceAndKept)
+{
+    SetOption("VersionSuffix", "yes");
+    FilterHost host(plugin, document);
+    ASSERT_EQ(kPSNoErr, host.About());
+    SetOption("VersionSuffix", "");
+    ASSERT_EQ(kPSNoErr, host.About());
+    ASSERT_EQ(2u, host.CapturedWindows().size());
+    EXPECT_EQ("Testarossa - version 0.9.1b", host.CapturedWindows()[0].controlTexts.at(6));
+    EXPECT_EQ("Testarossa - version 0.9.1b", host.CapturedWindows()[1].controlTexts.at(6));
+}
+
+TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser)
+{
+    RegisteredUrlRecorder browser;
+    SetOption("StartFailure", "assertion");
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.captionScripts = {{kBugReportCaption, {IDOK}}};
+    EXPECT_EQ(kPSReportedFailure, host.Run(options));
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    const std::string report = host.CapturedWindows()[0].controlTexts.at(3);
+    const std::string summary =
+        "Image size:w:5, h:4. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:5,4";
+    EXPECT_EQ(0u, report.find("Error message:\r\n\r\nAn assertion failed. File: TestFilterAlgorithm.cpp Line: "))
+        << report;
+    EXPECT_NE(std::string::npos,
+              report.find("\r\n\r\nImage format information (no content):\r\n\r\n" + summary + "\r\n\r\n"))
+        << report;
+
+    const std::string url = browser.WaitForArguments();
+    EXPECT_EQ("Testarossa", QueryValue(url, "prod"));
+    EXPECT_EQ("0.9.1", QueryValue(url, "ver"));
+    EXPECT_EQ(0u, QueryValue(url, "msg").find("An assertion failed. File: TestFilterAlgorithm.cpp Line: ")) << url;
+    EXPECT_EQ(summary, QueryValue(url, "info"));
+    EXPECT_NE(std::string::npos, report.find(QueryValue(url, "os"))) << url;
 }
 
 namespace

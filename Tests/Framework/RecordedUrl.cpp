@@ -35,6 +35,25 @@ void RemoveHttpCommand()
     RegCloseKey(key);
 }
 
+// Decodes "%XX" sequences (the inverse of the report's encoding).
+std::string PercentDecode(const std::string& text)
+{
+    std::string decoded;
+    for (std::string::size_type index = 0; index < text.size(); ++index)
+    {
+        if (text[index] == '%' && index + 2 < text.size())
+        {
+            decoded += static_cast<char>(std::stoi(text.substr(index + 1, 2), 0, 16));
+            index += 2;
+        }
+        else
+        {
+            decoded += text[index];
+        }
+    }
+    return decoded;
+}
+
 // What follows the program in a command line (quoted or not) and the blank after it.
 std::string ArgumentsOf(const std::string& commandLine)
 {
@@ -47,6 +66,34 @@ std::string ArgumentsOf(const std::string& commandLine)
         return "";
     return commandLine.substr(commandLine[end] == ' ' ? end + 1 : end);
 }
+}
+
+std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url)
+{
+    std::vector<std::pair<std::string, std::string> > fields;
+    const std::string::size_type question = url.find('?');
+    if (question == std::string::npos)
+        return fields;
+    std::string::size_type start = question + 1;
+    for (;;)
+    {
+        const std::string::size_type end = url.find('&', start);
+        const std::string field = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string::size_type equals = field.find('=');
+        fields.push_back(std::make_pair(field.substr(0, equals), PercentDecode(field.substr(equals + 1))));
+        if (end == std::string::npos)
+            return fields;
+        start = end + 1;
+    }
+}
+
+std::string QueryValue(const std::string& url, const std::string& key)
+{
+    const std::vector<std::pair<std::string, std::string> > fields = ParseQuery(url);
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        if (fields[index].first == key)
+            return fields[index].second;
+    return "(missing)";
 }
 
 std::string TestProgramFolder()

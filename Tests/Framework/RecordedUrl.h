@@ -2,6 +2,8 @@
 #define RECORDEDURL_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Registers the url-recorder program (built beside the tests) as the http open command for
 // its lifetime, in the form browsers register themselves: "<program>" -url "%1".
@@ -29,6 +31,12 @@ private:
     bool hadCommand;
     std::string previousCommand;
 };
+
+// The query of an address split at '&' and '=', each value percent-decoded, in order.
+std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url);
+
+// The decoded value of one key of the query; "(missing)" when the key is absent.
+std::string QueryValue(const std::string& url, const std::string& key);
 
 // The folder of the running test program, ending with a backslash.
 std::string TestProgramFolder();
