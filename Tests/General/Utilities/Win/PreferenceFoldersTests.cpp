@@ -13,8 +13,9 @@
 #include "XPathUtilities.h"
 #include "XPreferenceFolders.h"
 
-// The plug-in module of this test program is the program itself, so "beside
-// the plug-in" means beside the test executable.
+// Stands in for the framework, which records the DLL's module handle: here the
+// plug-in module is the test program itself, so "beside the plug-in" means
+// beside the test executable.
 HINSTANCE GetPluginInstance()
 {
     return GetModuleHandleA(NULL);
