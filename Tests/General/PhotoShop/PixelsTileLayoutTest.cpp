@@ -21,7 +21,7 @@ TEST(PixelsTiles, FloorAndCeilDivisionAreExactForEverySign)
         }
 }
 
-TEST(PixelsTiles, FilterRectangleOf1000By600InSteps0f256)
+TEST(PixelsTiles, FilterRectangleOf1000By600InStepsOf256)
 {
     const XPSTileLayout layout = {0, 0, 256, 256, 256, 256};
     EXPECT_EQ((XMathRect{0, 0, 4, 3}), layout.ComputeTileRange(XMathRect{0, 0, 1000, 600}));
@@ -114,13 +114,20 @@ TEST(PixelsTiles, BandsOutsideADisjointOrCoveringInnerRectangle)
 // and no pixel inside it in any; bands come above, below, left, right.
 TEST(PixelsTiles, BandsCoverExactlyThePixelsOutside)
 {
-    const XMathRect map = {-10, -5, 20, 15};
-    const XMathRect inners[] = {{0, 0, 5, 5}, {-20, -3, 3, 30}, {-10, -5, 20, 14}, {19, 14, 25, 25}, {-3, -20, 4, 0}};
-    for (const XMathRect& inner : inners)
+    const struct
     {
-        const std::vector<XMathRect> bands = BandsOutside(map, inner);
+        XMathRect map;
+        XMathRect inner;
+    } rows[] = {{{-10, -5, 20, 15}, {0, 0, 5, 5}},      {{-10, -5, 20, 15}, {-20, -3, 3, 30}},
+                {{-10, -5, 20, 15}, {-10, -5, 20, 14}}, {{-10, -5, 20, 15}, {19, 14, 25, 25}},
+                {{-10, -5, 20, 15}, {-3, -20, 4, 0}},   {{0, 0, 1000, 600}, {256, 256, 768, 512}},
+                {{-128, -128, 384, 256}, {0, 0, 1000, 600}}};
+    for (const auto& row : rows)
+    {
+        const XMathRect& map = row.map;
+        const std::vector<XMathRect> bands = BandsOutside(map, row.inner);
         ASSERT_EQ(4u, bands.size());
-        const XMathRect c = IntersectRect(map, inner);
+        const XMathRect c = IntersectRect(map, row.inner);
         EXPECT_EQ(c.y0, bands[0].y1);
         EXPECT_EQ(c.y1, bands[1].y0);
         EXPECT_EQ(c.x0, bands[2].x1);
