@@ -1,0 +1,51 @@
+# Runs pellucin-host.exe on the probe plug-in as other tools do and checks what it prints and
+# its exit status.
+# cmake -DRUNNER=<wine-run> -DHOST=<pellucin-host.exe> -DFOLDER=<dir with HostProbe.8bf>
+#       -DDATA=<dir with the input images> -P CheckHostCommandLine.cmake
+
+# Runs the host with the given arguments; checks the exit status and that stdout and stderr
+# contain the expected texts (lists of literal strings).
+function(expect_host status)
+  cmake_parse_arguments(ARG "" "" "ARGS;STDOUT;STDERR" ${ARGN})
+  execute_process(COMMAND "${RUNNER}" "${HOST}" ${ARG_ARGS}
+    WORKING_DIRECTORY "${FOLDER}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+  if(NOT result EQUAL status)
+    message(FATAL_ERROR "pellucin-host ${ARG_ARGS}: exit ${result}, expected ${status}\n${out}\n${err}")
+  endif()
+  foreach(text IN LISTS ARG_STDOUT)
+    string(FIND "${out}" "${text}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "pellucin-host ${ARG_ARGS}: \"${text}\" missing from standard output:\n${out}")
+    endif()
+  endforeach()
+  foreach(text IN LISTS ARG_STDERR)
+    string(FIND "${err}" "${text}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "pellucin-host ${ARG_ARGS}: \"${text}\" missing from standard error:\n${err}")
+    endif()
+  endforeach()
+endfunction()
+
+file(REMOVE "${FOLDER}/cli-out.png" "${FOLDER}/cli-cancelled.png")
+file(COPY "${DATA}/host-cli-input.png" "${DATA}/host-cli-mask.png" DESTINATION "${FOLDER}")
+set(ENV{HOST_PROBE} "")
+expect_host(0 ARGS info HostProbe.8bf STDOUT "name: HostProbe" "wx86: PluginMain")
+expect_host(2 ARGS info missing.8bf STDERR "error: cannot load missing.8bf")
+expect_host(0 ARGS about HostProbe.8bf
+  STDOUT "result: 0" STDERR "message box [Probe]: About the probe" "browse url: http://probe.invalid/")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --select host-cli-mask.png STDOUT "result: 0")
+if(NOT EXISTS "${FOLDER}/cli-out.png")
+  message(FATAL_ERROR "run wrote no output")
+endif()
+expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dialog --set 11=400 --cancel
+  STDOUT "result: -128")
+if(EXISTS "${FOLDER}/cli-cancelled.png")
+  message(FATAL_ERROR "a cancelled run wrote its output")
+endif()
+expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-after 1 STDOUT "result: 1")
+set(ENV{HOST_PROBE} "message")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png
+  STDOUT "result: 0" STDERR "message box [Probe]: Probe says\\nhello")
+set(ENV{HOST_PROBE} "")
+expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --cancel
+  STDERR "error: --set and --cancel drive the filter dialog and need --dialog")
