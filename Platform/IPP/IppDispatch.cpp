@@ -5,17 +5,21 @@
 
 namespace
 {
-  int staticInitCalls = 0;
+int staticInitCalls = 0;
 }
 
-extern "C" {
-
-IppStatus ippStaticInit(void)
+extern "C"
 {
-  ++staticInitCalls;
-  return ippStsNoErr;
-}
 
-int ippStaticInitCallCount(void) { return staticInitCalls; }
+    IppStatus ippStaticInit(void)
+    {
+        ++staticInitCalls;
+        return ippStsNoErr;
+    }
+
+    int ippStaticInitCallCount(void)
+    {
+        return staticInitCalls;
+    }
 
 } // extern "C"

@@ -17,7 +17,6 @@ void PackHalfSpectrum(const Ipp32fc* halfSpectrum, int width, int height, Ipp32f
 
 // Rebuilds the full half spectrum from the packed layout, every coefficient multiplied by scale. The rows of the
 // columns u = 0 and u = W/2 above H/2 are the conjugates of those below, so the result is exactly Hermitian.
-void UnpackHalfSpectrum(const Ipp32f* packed, int rowStep, int width, int height, float scale,
-                        Ipp32fc* halfSpectrum);
+void UnpackHalfSpectrum(const Ipp32f* packed, int rowStep, int width, int height, float scale, Ipp32fc* halfSpectrum);
 
 #endif

@@ -9,35 +9,47 @@
 
 namespace
 {
-  typedef std::vector<float> Floats;
+typedef std::vector<float> Floats;
 
-  // One operation on the operands a (read) and b (read, or written in place), writing its result into out.
-  struct VectorCase
-  {
+// One operation on the operands a (read) and b (read, or written in place), writing its result into out.
+struct VectorCase
+{
     const char* name;
     std::function<IppStatus(const float* a, float* b, float* out, int len)> run;
     Floats a, b, expected;
-  };
+};
 
-  class VectorOperation : public testing::TestWithParam<VectorCase>
-  {
-  };
-}
+class VectorOperation : public testing::TestWithParam<VectorCase>
+{
+};
+} // namespace
 
 TEST_P(VectorOperation, WritesTheExpectedValues)
 {
-  const VectorCase c = GetParam();
-  Floats b = c.b;
-  Floats out(c.expected.size(), -99.0f);
-  ASSERT_EQ(ippStsNoErr, c.run(c.a.data(), b.data(), out.data(), static_cast<int>(c.expected.size())));
-  for (size_t i = 0; i < c.expected.size(); ++i)
-    EXPECT_FLOAT_EQ(c.expected[i], out[i]) << "element " << i;
+    const VectorCase c = GetParam();
+    Floats b = c.b;
+    Floats out(c.expected.size(), -99.0f);
+    ASSERT_EQ(ippStsNoErr, c.run(c.a.data(), b.data(), out.data(), static_cast<int>(c.expected.size())));
+    for (size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_FLOAT_EQ(c.expected[i], out[i]) << "element " << i;
 }
 
 // In-place operations write b; their runner copies b to out so every case is checked the same way.
-#define IN_PLACE(call) [](const float* a, float* b, float* out, int len) { \
-    (void)a; const IppStatus status = (call); std::copy(b, b + len, out); return status; }
-#define INTO_OUT(call) [](const float* a, float* b, float* out, int len) { (void)a; (void)b; return (call); }
+#define IN_PLACE(call)                                                                                                 \
+    [](const float* a, float* b, float* out, int len)                                                                  \
+    {                                                                                                                  \
+        (void)a;                                                                                                       \
+        const IppStatus status = (call);                                                                               \
+        std::copy(b, b + len, out);                                                                                    \
+        return status;                                                                                                 \
+    }
+#define INTO_OUT(call)                                                                                                 \
+    [](const float* a, float* b, float* out, int len)                                                                  \
+    {                                                                                                                  \
+        (void)a;                                                                                                       \
+        (void)b;                                                                                                       \
+        return (call);                                                                                                 \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, VectorOperation,
@@ -57,38 +69,38 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"DivideIntoTheDividend", IN_PLACE(ippsDiv_32f(a, b, b, len)), {2, 4}, {6, 8}, {3, 2}},
         VectorCase{"Exp", INTO_OUT(ippsExp_32f(a, out, len)), {0, 1, -2}, {}, {1, float(M_E), float(std::exp(-2.0))}},
         VectorCase{"ExpInPlace", IN_PLACE(ippsExp_32f_I(b, len)), {}, {0, 1}, {1, float(M_E)}},
-        VectorCase{"LnInPlace", IN_PLACE(ippsLn_32f_I(b, len)), {}, {1, float(M_E), 0.5f},
-                   {0, 1, float(std::log(0.5))}}),
+        VectorCase{
+            "LnInPlace", IN_PLACE(ippsLn_32f_I(b, len)), {}, {1, float(M_E), 0.5f}, {0, 1, float(std::log(0.5))}}),
     [](const testing::TestParamInfo<VectorCase>& info) { return info.param.name; });
 
 TEST(Divide, ZeroDivisorWritesEveryElementThenReportsDivideByZero)
 {
-  const Floats divisor{2, 0, 4, 0};
-  const Floats dividend{6, 1, 8, -1};
-  Floats quotient(4, -99.0f);
-  EXPECT_EQ(ippStsDivByZero, ippsDiv_32f(divisor.data(), dividend.data(), quotient.data(), 4));
-  EXPECT_EQ(3.0f, quotient[0]);
-  EXPECT_EQ(std::numeric_limits<float>::infinity(), quotient[1]);
-  EXPECT_EQ(2.0f, quotient[2]);
-  EXPECT_EQ(-std::numeric_limits<float>::infinity(), quotient[3]);
+    const Floats divisor{2, 0, 4, 0};
+    const Floats dividend{6, 1, 8, -1};
+    Floats quotient(4, -99.0f);
+    EXPECT_EQ(ippStsDivByZero, ippsDiv_32f(divisor.data(), dividend.data(), quotient.data(), 4));
+    EXPECT_EQ(3.0f, quotient[0]);
+    EXPECT_EQ(std::numeric_limits<float>::infinity(), quotient[1]);
+    EXPECT_EQ(2.0f, quotient[2]);
+    EXPECT_EQ(-std::numeric_limits<float>::infinity(), quotient[3]);
 }
 
 TEST(VectorArguments, NullArraysAndEmptyLengthsAreErrors)
 {
-  float a[2] = {1, 2}, b[2] = {3, 4};
-  EXPECT_EQ(ippStsNullPtrErr, ippsMul_32f(a, b, 0, 2));
-  EXPECT_EQ(ippStsNullPtrErr, ippsDiv_32f(0, b, a, 2));
-  EXPECT_EQ(ippStsNullPtrErr, ippsAdd_32f_I(a, 0, 2));
-  EXPECT_EQ(ippStsNullPtrErr, ippsExp_32f_I(0, 2));
-  EXPECT_EQ(ippStsSizeErr, ippsMul_32f(a, b, b, 0));
-  EXPECT_EQ(ippStsSizeErr, ippsLn_32f_I(a, -1));
-  EXPECT_EQ(1.0f, a[0]);
-  EXPECT_EQ(3.0f, b[0]);
+    float a[2] = {1, 2}, b[2] = {3, 4};
+    EXPECT_EQ(ippStsNullPtrErr, ippsMul_32f(a, b, 0, 2));
+    EXPECT_EQ(ippStsNullPtrErr, ippsDiv_32f(0, b, a, 2));
+    EXPECT_EQ(ippStsNullPtrErr, ippsAdd_32f_I(a, 0, 2));
+    EXPECT_EQ(ippStsNullPtrErr, ippsExp_32f_I(0, 2));
+    EXPECT_EQ(ippStsSizeErr, ippsMul_32f(a, b, b, 0));
+    EXPECT_EQ(ippStsSizeErr, ippsLn_32f_I(a, -1));
+    EXPECT_EQ(1.0f, a[0]);
+    EXPECT_EQ(3.0f, b[0]);
 }
 
 TEST(Dispatch, StaticInitCountsItsCalls)
 {
-  const int before = ippStaticInitCallCount();
-  EXPECT_EQ(ippStsNoErr, ippStaticInit());
-  EXPECT_EQ(before + 1, ippStaticInitCallCount());
+    const int before = ippStaticInitCallCount();
+    EXPECT_EQ(ippStsNoErr, ippStaticInit());
+    EXPECT_EQ(before + 1, ippStaticInitCallCount());
 }
