@@ -8,18 +8,17 @@ namespace
 int staticInitCalls = 0;
 }
 
-extern "C"
+extern "C" {
+
+IppStatus ippStaticInit(void)
 {
+    ++staticInitCalls;
+    return ippStsNoErr;
+}
 
-    IppStatus ippStaticInit(void)
-    {
-        ++staticInitCalls;
-        return ippStsNoErr;
-    }
-
-    int ippStaticInitCallCount(void)
-    {
-        return staticInitCalls;
-    }
+int ippStaticInitCallCount(void)
+{
+    return staticInitCalls;
+}
 
 } // extern "C"

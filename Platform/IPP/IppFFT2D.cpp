@@ -318,63 +318,62 @@ IppStatus TransformComplex(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int 
 }
 } // namespace
 
-extern "C"
+extern "C" {
+
+IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
+                                 IppHintAlgorithm /*hint: every plan is measured*/)
 {
+    return InitAlloc(pFFTSpec, realSpecTag, orderX, orderY, flag, 1 /*the packed layout pairs columns*/, PlanReal);
+}
 
-    IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
-                                     IppHintAlgorithm /*hint: every plan is measured*/)
-    {
-        return InitAlloc(pFFTSpec, realSpecTag, orderX, orderY, flag, 1 /*the packed layout pairs columns*/, PlanReal);
-    }
+IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
+                                  IppHintAlgorithm /*hint: every plan is measured*/)
+{
+    return InitAlloc(pFFTSpec, complexSpecTag, orderX, orderY, flag, 0, PlanComplex);
+}
 
-    IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
-                                      IppHintAlgorithm /*hint: every plan is measured*/)
-    {
-        return InitAlloc(pFFTSpec, complexSpecTag, orderX, orderY, flag, 0, PlanComplex);
-    }
+IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize)
+{
+    return GetBufSize(pFFTSpec, realSpecTag, pSize);
+}
 
-    IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize)
-    {
-        return GetBufSize(pFFTSpec, realSpecTag, pSize);
-    }
+IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize)
+{
+    return GetBufSize(pFFTSpec, complexSpecTag, pSize);
+}
 
-    IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize)
-    {
-        return GetBufSize(pFFTSpec, complexSpecTag, pSize);
-    }
+IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec)
+{
+    return Free(pFFTSpec, realSpecTag);
+}
 
-    IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec)
-    {
-        return Free(pFFTSpec, realSpecTag);
-    }
+IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec)
+{
+    return Free(pFFTSpec, complexSpecTag);
+}
 
-    IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec)
-    {
-        return Free(pFFTSpec, complexSpecTag);
-    }
+IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
+                                     const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
+{
+    return TransformRealToPacked(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer);
+}
 
-    IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
-                                         const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
-    {
-        return TransformRealToPacked(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer);
-    }
+IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
+                                     const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
+{
+    return TransformPackedToReal(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer);
+}
 
-    IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
-                                         const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
-    {
-        return TransformPackedToReal(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer);
-    }
+IppStatus ippiFFTFwd_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
+                                   const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer)
+{
+    return TransformComplex(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer, false /*inverse*/);
+}
 
-    IppStatus ippiFFTFwd_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
-                                       const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer)
-    {
-        return TransformComplex(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer, false /*inverse*/);
-    }
-
-    IppStatus ippiFFTInv_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
-                                       const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer)
-    {
-        return TransformComplex(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer, true /*inverse*/);
-    }
+IppStatus ippiFFTInv_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
+                                   const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer)
+{
+    return TransformComplex(pSrc, srcStep, pDst, dstStep, pFFTSpec, pBuffer, true /*inverse*/);
+}
 
 } // extern "C"
