@@ -72,7 +72,7 @@ TEST_F(TestFilterFixture, PropertyListAsGenerated)
 }
 
 // Each selector answers as the dispatcher says, and the lock is free afterwards: a
-// following Prepare is served normally.
+// following Prepare is served normally. Only Start asks the host for pixels.
 TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
 {
     struct Case
@@ -80,14 +80,18 @@ TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
         int16_t selector;
         PSOSErr expected;
         std::vector<CapturedWindow> windows;
+        int advanceStateCalls;
     };
-    const Case cases[] = {{kPSSelectorAbout, kPSNoErr, Dialog("About Pellucine product")},
-                          {kPSSelectorParameters, kPSNoErr, {}},
-                          {kPSSelectorPrepare, kPSNoErr, {}},
-                          {kPSSelectorContinue, kPSNoErr, {}},
-                          {kPSSelectorFinish, kPSNoErr, {}},
-                          {6, kPSFilterBadParameters, {}},
-                          {-1, kPSFilterBadParameters, {}}};
+    // Start before Parameters: once Parameters has come, every Start of the process shows
+    // the dialog.
+    const Case cases[] = {{kPSSelectorAbout, kPSNoErr, Dialog("About Pellucine product"), 0},
+                          {kPSSelectorStart, kPSNoErr, {}, 1},
+                          {kPSSelectorParameters, kPSNoErr, {}, 0},
+                          {kPSSelectorPrepare, kPSNoErr, {}, 0},
+                          {kPSSelectorContinue, kPSNoErr, {}, 0},
+                          {kPSSelectorFinish, kPSNoErr, {}, 0},
+                          {6, kPSFilterBadParameters, {}, 0},
+                          {-1, kPSFilterBadParameters, {}, 0}};
     for (const Case& c : cases)
     {
         FilterHost host(plugin, document);
@@ -95,9 +99,8 @@ TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
         EXPECT_EQ(c.expected, host.Call(c.selector)) << "selector " << c.selector;
         EXPECT_EQ(kPSNoErr, host.Call(kPSSelectorPrepare)) << "after selector " << c.selector;
         EXPECT_EQ(c.windows, host.CapturedWindows()) << "selector " << c.selector;
-        EXPECT_EQ(0, host.Exchange().Counters().advanceStateCalls) << "selector " << c.selector;
+        EXPECT_EQ(c.advanceStateCalls, host.Exchange().Counters().advanceStateCalls) << "selector " << c.selector;
     }
-    EXPECT_EQ("", GetOption("IntelInitCalls")) << "no selector but Start may run the filter";
 }
 
 TEST_F(TestFilterFixture, StartInvertsTheFilterRectangle)
@@ -177,6 +180,20 @@ TEST_F(TestFilterFixture, OkInTheDialogSavesTheParametersBeforeProcessing)
     EXPECT_TRUE(HasSavedParameters());
     EXPECT_TRUE(SavedInvert());
     EXPECT_EQ(255 - 23, document.Sample(3, 2, 0));
+}
+
+TEST_F(TestFilterFixture, OnceParametersCameEveryStartShowsTheDialog)
+{
+    FilterHost host(plugin, document);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_TRUE(host.CapturedWindows().empty());
+    EXPECT_FALSE(HasSavedParameters());
+
+    HostRunOptions withDialog;
+    withDialog.showDialog = true;
+    ASSERT_EQ(kPSNoErr, host.Run(withDialog));
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_EQ(Dialog("Testarossa"), host.CapturedWindows());
 }
 
 TEST_F(TestFilterFixture, CancelInTheDialogAnswersCancelAndSavesNothing)
