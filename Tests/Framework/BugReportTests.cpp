@@ -17,6 +17,7 @@
 #include "XBugReportContent.h"
 #include "XDefaultBrowser.h"
 #include "XPSFilterRecordLock.h"
+#include "XRegistryText.h"
 #include "XSystemDescription.h"
 
 namespace
@@ -197,4 +198,21 @@ TEST(DefaultBrowser, FailsWhenNoProgramIsRegistered)
 {
     RegisteredUrlRecorder recorder(RegisteredUrlRecorder::kNoCommand);
     EXPECT_FALSE(OpenURLInDefaultBrowser("http://www.pellucine.com/"));
+}
+
+TEST(RegistryText, ValueStoredWithoutTerminatorIsReadWhole)
+{
+    const char* const path = "SOFTWARE\\Pellucine\\FrameworkTests";
+    HKEY key = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, 0, 0, KEY_WRITE, 0, &key, 0));
+    const char unterminated[] = {'b', 'r', 'o', 'w', 's', 'e'};
+    RegSetValueExA(key, "Command", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated), sizeof(unterminated));
+    RegCloseKey(key);
+
+    std::string text;
+    EXPECT_TRUE(ReadRegistryText(HKEY_CURRENT_USER, path, "Command", text));
+    EXPECT_EQ("browse", text);
+    EXPECT_FALSE(ReadRegistryText(HKEY_CURRENT_USER, path, "Missing", text));
+    RegDeleteKeyA(HKEY_CURRENT_USER, path);
+    EXPECT_FALSE(ReadRegistryText(HKEY_CURRENT_USER, path, "Command", text));
 }

@@ -179,3 +179,22 @@ TEST_F(FrameworkDialogs, BugReportPrivacyInformationAndNoBrowser)
     EXPECT_EQ("Sorry! Couldn't open browser. Please email support@pellucine.com.",
               user.Met(2).text);
 }
+
+TEST_F(FrameworkDialogs, ReportThatCannotBeShownFallsBackToTheMessageBox)
+{
+    // A module without the bug report's dialog resource: the report cannot open.
+    SetPluginInstance(GetModuleHandleA("kernel32.dll"));
+    intptr_t data = 0;
+    short result = 0;
+    ScriptedUser user;
+    {
+        XPSFilterRecordLock lock(&host.record, kPSSelectorStart);
+        GetPlugin().Dispatch(kPSSelectorStart, &data, &result);
+    }
+    EXPECT_EQ(kPSReportedFailure, result);
+    ASSERT_EQ(std::vector<std::string>{""}, user.Captions());
+    EXPECT_TRUE(user.Met(0).messageBox);
+    EXPECT_EQ(0u, user.Met(0).text.find("Could not complete the Unitester command because An assertion failed. File: "
+                                        "XPSPlugin.cpp Line: "))
+        << user.Met(0).text;
+}
