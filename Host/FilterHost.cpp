@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "HostCodes.h"
 #include "HostError.h"
@@ -76,7 +77,17 @@ public:
 
     static PSOSErr PS_HOST_API AdvanceState()
     {
-        return activeHost != nullptr ? activeHost->exchange_->Advance() : kPSParamErr;
+        if (activeHost == nullptr)
+            return kPSParamErr;
+        // No exception may cross back into the filter's code.
+        try
+        {
+            return activeHost->exchange_->Advance();
+        }
+        catch (const std::bad_alloc&)
+        {
+            return kPSMemFullErr;
+        }
     }
 
     static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect,
@@ -104,10 +115,18 @@ public:
         if (simpleProperty != nullptr)
             *simpleProperty = 0;
         // A document without EXIF data answers without error and without a block.
-        if (complexProperty != nullptr)
-            *complexProperty = activeHost->document_.HasEXIF()
-                                   ? HostHandles::NewHandleWithBytes(activeHost->document_.EXIF())
-                                   : nullptr;
+        if (complexProperty == nullptr)
+            return kPSNoErr;
+        *complexProperty = nullptr;
+        try
+        {
+            if (activeHost->document_.HasEXIF())
+                *complexProperty = HostHandles::NewHandleWithBytes(activeHost->document_.EXIF());
+        }
+        catch (const std::bad_alloc&)
+        {
+            return kPSMemFullErr;
+        }
         return kPSNoErr;
     }
 

@@ -1,5 +1,7 @@
 #include "HostHandles.h"
 
+#include <memory>
+#include <new>
 #include <set>
 
 #include "HostCodes.h"
@@ -32,10 +34,18 @@ PSHandle PS_HOST_API NewHandle(int32_t size)
 {
     if (size < 0)
         return nullptr;
-    PSHandle handle = new PSHandleBlock;
-    handle->bytes.resize(size_t(size));
-    LiveHandles().insert(handle);
-    return handle;
+    // Out of memory answers no handle, as the procedure promises; nothing may be thrown into the filter.
+    try
+    {
+        std::unique_ptr<PSHandleBlock> block(new PSHandleBlock);
+        block->bytes.resize(size_t(size));
+        LiveHandles().insert(block.get());
+        return block.release();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
 }
 
 void PS_HOST_API DisposeHandle(PSHandle handle)
@@ -57,7 +67,14 @@ PSOSErr PS_HOST_API SetHandleSize(PSHandle handle, int32_t newSize)
     // A locked block must not move under the filter's pointer.
     if (!IsLive(handle) || newSize < 0 || handle->lockCount > 0)
         return kPSParamErr;
-    handle->bytes.resize(size_t(newSize));
+    try
+    {
+        handle->bytes.resize(size_t(newSize));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return kPSMemFullErr;
+    }
     return kPSNoErr;
 }
 
@@ -98,6 +115,8 @@ PSHandleProcs* HostHandles::Procs()
 PSHandle HostHandles::NewHandleWithBytes(const std::vector<uint8_t>& bytes)
 {
     PSHandle handle = NewHandle(int32_t(bytes.size()));
+    if (handle == nullptr)
+        throw std::bad_alloc();
     handle->bytes.assign(bytes.begin(), bytes.end());
     return handle;
 }
