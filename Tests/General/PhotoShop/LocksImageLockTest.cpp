@@ -87,7 +87,7 @@ TEST(InputImageLock, AFivePixelWideImageReflectsWithoutRepeatingItsEdge)
 {
     XHostCallFixture host(5, 3, 1, 2);
     host.Begin();
-    XPSInputImageLock lock({-2, 0, 7, 3}, 0);
+    XPSInputImageLock lock({-2, -1, 7, 4}, 0);
     const XPSPixelMap map = lock.GetPixelMap();
     const int shown[] = {2, 1, 0, 1, 2, 3, 4, 3, 2};
     for (int x = -2; x <= 6; ++x)
@@ -285,21 +285,22 @@ TEST(ImageLocks, OnlyOneOfEachKindMayBeAliveAtATime)
 
 TEST(ImageLocks, ACancelDuringTheRequestLeavesNoLiveLockBehind)
 {
-    XHostCallFixture host(200, 200, 1, 1);
-    host.Begin();
-    host.CancelHost();
-    try
     {
-        XPSOutputImageLock cancelled({0, 0, 100, 100});
-        FAIL() << "the host's cancel was not thrown";
+        XHostCallFixture host(200, 200, 1, 1);
+        host.Begin();
+        host.CancelHost();
+        try
+        {
+            XPSOutputImageLock cancelled({0, 0, 100, 100});
+            FAIL() << "the host's cancel was not thrown";
+        }
+        catch (const XPSException& cancel)
+        {
+            EXPECT_EQ(cancel.GetKind(), XPSException::kUserAborted);
+        }
+        EXPECT_THROW(XPSInputImageLock({0, 0, 100, 100}, 0), XPSException);
+        EXPECT_EQ(XPSHelperForIOLock::GetPendingRequests(), 0u);
     }
-    catch (const XPSException& cancel)
-    {
-        EXPECT_EQ(cancel.GetKind(), XPSException::kUserAborted);
-    }
-    EXPECT_THROW(XPSInputImageLock({0, 0, 100, 100}, 0), XPSException);
-    EXPECT_EQ(XPSHelperForIOLock::GetPendingRequests(), 0u);
-
     XHostCallFixture next(200, 200, 1, 1);
     next.Begin();
     EXPECT_NO_THROW(XPSOutputImageLock({0, 0, 100, 100}));

@@ -147,7 +147,7 @@ TEST(TiledRun, WritesEveryModeOnlyInsideTheFilterRectangle)
         XNoParameters parameters;
         algorithm.Run(parameters);
         host.TakeOutput();
-        EXPECT_EQ(algorithm.tiles.size(), 9u);
+        EXPECT_EQ(algorithm.tiles.size(), 6u); // columns from 17, 57, 97; rows from 9, 49
         ExpectInvertedOnlyInside(host, {filterRect});
     }
 }
