@@ -80,18 +80,18 @@ TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
         int16_t selector;
         PSOSErr expected;
         std::vector<CapturedWindow> windows;
-        int advanceStateCalls;
+        bool asksForPixels;
     };
     // Start before Parameters: once Parameters has come, every Start of the process shows
     // the dialog.
-    const Case cases[] = {{kPSSelectorAbout, kPSNoErr, Dialog("About Pellucine product"), 0},
-                          {kPSSelectorStart, kPSNoErr, {}, 1},
-                          {kPSSelectorParameters, kPSNoErr, {}, 0},
-                          {kPSSelectorPrepare, kPSNoErr, {}, 0},
-                          {kPSSelectorContinue, kPSNoErr, {}, 0},
-                          {kPSSelectorFinish, kPSNoErr, {}, 0},
-                          {6, kPSFilterBadParameters, {}, 0},
-                          {-1, kPSFilterBadParameters, {}, 0}};
+    const Case cases[] = {{kPSSelectorAbout, kPSNoErr, Dialog("About Pellucine product"), false},
+                          {kPSSelectorStart, kPSNoErr, {}, true},
+                          {kPSSelectorParameters, kPSNoErr, {}, false},
+                          {kPSSelectorPrepare, kPSNoErr, {}, false},
+                          {kPSSelectorContinue, kPSNoErr, {}, false},
+                          {kPSSelectorFinish, kPSNoErr, {}, false},
+                          {6, kPSFilterBadParameters, {}, false},
+                          {-1, kPSFilterBadParameters, {}, false}};
     for (const Case& c : cases)
     {
         FilterHost host(plugin, document);
@@ -99,7 +99,7 @@ TEST_F(TestFilterFixture, SelectorsAnswerAndReleaseTheLock)
         EXPECT_EQ(c.expected, host.Call(c.selector)) << "selector " << c.selector;
         EXPECT_EQ(kPSNoErr, host.Call(kPSSelectorPrepare)) << "after selector " << c.selector;
         EXPECT_EQ(c.windows, host.CapturedWindows()) << "selector " << c.selector;
-        EXPECT_EQ(c.advanceStateCalls, host.Exchange().Counters().advanceStateCalls) << "selector " << c.selector;
+        EXPECT_EQ(c.asksForPixels, host.Exchange().Counters().advanceStateCalls > 0) << "selector " << c.selector;
     }
 }
 
@@ -114,6 +114,21 @@ TEST_F(TestFilterFixture, StartInvertsTheFilterRectangle)
             for (int plane = 0; plane < planes; ++plane)
                 EXPECT_EQ(image.MaximumSample() - (3 + 20 + 50 * plane), image.Sample(3, 2, plane));
             EXPECT_TRUE(host.CapturedWindows().empty());
+        }
+}
+
+TEST_F(TestFilterFixture, StartInvertsOnlyTheFilterRectangle)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.hasFilterRect = true;
+    options.filterRect = PSRect{1, 2, 3, 4}; // top, left, bottom, right
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    for (int y = 0; y < document.Height(); ++y)
+        for (int x = 0; x < document.Width(); ++x)
+        {
+            const bool inside = x >= 2 && x < 4 && y >= 1 && y < 3;
+            EXPECT_EQ(inside ? 255 - (x + 10 * y) : x + 10 * y, document.Sample(x, y, 0)) << x << "," << y;
         }
 }
 

@@ -1,18 +1,23 @@
 #ifndef TESTFILTERALGORITHM_H
 #define TESTFILTERALGORITHM_H
 
+#include <string>
+
 #include "XPSAlgorithm.h"
 
-// Inverts the filter rectangle in one piece (8- and 16-bit samples), after raising the
-// failure that the test options ask for.
+// Inverts the image (8- and 16-bit samples) through the framework's tiled run, in tiles of
+// 256 x 256 anchored at the filter rectangle's corner, after raising the failure that the
+// test options ask for.
 class TestFilterAlgorithm : public XPSAlgorithm
 {
 public:
-    void Run(XSelfDescriber& parameters) override;
+    // Records how often IPP's dispatch initialisation has run, then restores the saved
+    // parameters.
     boost::shared_ptr<XSelfDescriber> CreateParameters(XPersistantDataReader* reader) override;
-    // Inverts the map in place when the parameters say so.
+    // The tile's input, inverted when the parameters say so.
     void ProcessTile(XPSPixelMap& map, int level, XSelfDescriber& parameters, bool preview) override;
-    // One tile: the filter rectangle.
+    // Raises the StartFailure option's failure first: the run asks for the layout before
+    // any tile.
     XPSTileLayout GetTileSize(const XMathRect& filterRect, XSelfDescriber& parameters) override;
 };
 
