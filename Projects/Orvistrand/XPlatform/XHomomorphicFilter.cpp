@@ -40,14 +40,19 @@ namespace
 }
 
 XHomomorphicFilter::XHomomorphicFilter(const XMathVector<2, int>& size)
-    : radius(0.0f), amount(0.0f), level(0), transfer(CentredOnOrigin(size))
+    : radius(0.0f), amount(0.0f), level(0), built(false), transfer(CentredOnOrigin(size))
 {
 }
 
 void XHomomorphicFilter::Build(float newRadius, float newAmount)
 {
+    // Every tile of a run asks for the same function; filling it costs 262144
+    // exponentials, so an unchanged one is kept.
+    if (built && newRadius == radius && newAmount == amount)
+        return;
     radius = newRadius;
     amount = newAmount;
+    built = true;
 
     // Every step is rounded to a float, as the stored filter was defined; a radius
     // of 0 makes sigma infinite and k zero, so H is 1 - amount everywhere.

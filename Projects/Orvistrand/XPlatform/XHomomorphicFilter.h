@@ -25,7 +25,8 @@ public:
     XHomomorphicFilter& operator=(const XHomomorphicFilter&) = delete;
 
     // Fills the transfer function for a radius (in pixels of the level being
-    // read) and an amount (0 ... 1). Radius 0 gives 1 - amount everywhere.
+    // read) and an amount (0 ... 1), unless it already holds that one. Radius 0
+    // gives 1 - amount everywhere.
     void Build(float radius, float amount);
 
     // The level (0 or below) at which Apply reads the input image.
@@ -59,6 +60,8 @@ private:
     float radius;
     float amount;
     int level;
+    // Whether transfer holds the function of radius and amount.
+    bool built;
     XRasterBuffer<2, float> transfer;
 };
 
