@@ -4,12 +4,14 @@
 
 #include "CreateDataHolder.h"
 #include "RegistryTestKey.h"
+#include "RestoreSelfDescriber.h"
 #include "WPersistantDataReaderWriterUsingRegistry.h"
 #include "WRegistryException.h"
 #include "XAssertionFailedException.h"
 #include "XBoostAssertionException.h"
 #include "XDataHolder.h"
 #include "XDataHolderSchema.h"
+#include "XSelfDescriber.h"
 
 namespace
 {
@@ -386,6 +388,50 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedValueTest, ::testing::ValuesIn(kDamages
                                      c = '_';
                              return name;
                          });
+
+// A parameter object of two settings, as a filter keeps them.
+class TwoSettings : public XSelfDescriber
+{
+public:
+    TwoSettings(float amount, const std::string& name)
+        : amount(amount)
+        , name(name)
+    {
+    }
+
+    boost::shared_ptr<XDataHolder> Describe() const override
+    {
+        boost::shared_ptr<XDataHolder> description = CreateDataHolder();
+        description->SetFloat(0, amount);
+        description->SetString(1, name);
+        return description;
+    }
+
+    boost::shared_ptr<XSelfDescriber> Clone() const override
+    {
+        return boost::shared_ptr<XSelfDescriber>(new TwoSettings(*this));
+    }
+
+    boost::shared_ptr<XSelfDescriber> CreateFromDescription(const XDataHolder& description) const override
+    {
+        return boost::shared_ptr<XSelfDescriber>(new TwoSettings(description.GetFloat(0), description.GetString(1)));
+    }
+
+    float amount;
+    std::string name;
+};
+
+TEST_F(RegistryStoreTest, RestoredSettingsTakeTheDefaultOfADamagedValueAndTheRestFromTheStore)
+{
+    WPersistantDataReaderWriterUsingRegistry store(subKey);
+    store.Save(TwoSettings(2.5f, "saved").Describe(), true);
+    PutText("0", "1e39");
+
+    const boost::shared_ptr<XSelfDescriber> restored = RestoreSelfDescriber(TwoSettings(1.0f, "default"), &store);
+    const TwoSettings& settings = dynamic_cast<const TwoSettings&>(*restored);
+    EXPECT_EQ(settings.amount, 1.0f);
+    EXPECT_EQ(settings.name, "saved");
+}
 
 TEST_F(RegistryStoreTest, LargestFloatStillFits)
 {
