@@ -157,6 +157,20 @@ TEST_P(TamberlaneOnPicture, PreviewsBelowLevelMinusFourAreUnfiltered)
     EXPECT_NE("", FirstDifference(filtered, unfiltered));
 }
 
+// The colour noise shrinks only chrominance, which a grey image does not have.
+TEST_P(TamberlaneOnPicture, TheColourNoiseActsOnlyOnColourImages)
+{
+    XTamberlaneParamRegistry noColourNoise(0.05f, 0.0f), muchColourNoise(0.05f, 0.9f);
+    XOwnedPixelMap without(ImageRect(), Mode());
+    XTamberlaneAlgorithm().ProcessTile(without.map, 0, noColourNoise, false);
+    XOwnedPixelMap with(ImageRect(), Mode());
+    XTamberlaneAlgorithm().ProcessTile(with.map, 0, muchColourNoise, false);
+    if (picture.Planes() == 1)
+        EXPECT_EQ("", FirstDifference(without, with));
+    else
+        EXPECT_NE("", FirstDifference(without, with));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TamberlaneOnPicture, testing::Values("grey8", "rgb16"));
 
 TEST(TamberlaneAlgorithm, KeepsOnePyramidPerLevelAndImageType)

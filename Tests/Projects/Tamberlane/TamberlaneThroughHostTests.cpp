@@ -108,17 +108,16 @@ class TamberlaneMatchesReference : public TamberlaneThroughHost, public testing:
 {
 };
 
-// Every sample equals the numpy pyramid's, or differs by one level where the two
-// truncate a value that lies within rounding of a sample boundary.
-TEST_P(TamberlaneMatchesReference, WithinOneLevel)
+// Every sample equals the numpy pyramid's: both follow the same single- and
+// double-precision staging, so they agree to the bit.
+TEST_P(TamberlaneMatchesReference, SampleForSample)
 {
     SaveSettings(kReferenceLuminanceNoise, kReferenceColourNoise);
     const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
     const HostDocument expected = ReadImageFile(ReferencePath(std::string("expected_") + GetParam()));
     const HostDocument result = Filtered(input);
     const Difference difference = Compare(result, expected, WholeImage(input));
-    EXPECT_LE(difference.largest, 1) << difference.count << " samples differ";
-    RecordProperty("differing_samples", difference.count);
+    EXPECT_EQ(0, difference.count) << "largest difference " << difference.largest;
     EXPECT_GT(Compare(result, input, WholeImage(input)).count, 0) << "the strengths had no effect";
 }
 
