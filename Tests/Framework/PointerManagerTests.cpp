@@ -1,0 +1,116 @@
+// The mouse pointer decided by the actions of the filter dialog, observed through the
+// thread's cursor.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <windows.h>
+
+#include "XAssertionFailedException.h"
+#include "XPointerManager.h"
+
+namespace
+{
+HCURSOR SystemCursor(LPCSTR id)
+{
+    return LoadCursorA(0, id);
+}
+
+// Shows the busy pointer, so that a test sees whether the manager set the pointer since.
+void ShowBusyPointer()
+{
+    SetCursor(SystemCursor(IDC_WAIT));
+}
+
+bool ShowsBusy()
+{
+    return GetCursor() == SystemCursor(IDC_WAIT);
+}
+
+bool ShowsHand()
+{
+    return GetCursor() == SystemCursor(IDC_HAND);
+}
+
+bool ShowsArrow()
+{
+    return GetCursor() == SystemCursor(IDC_ARROW);
+}
+}
+
+TEST(PointerManager, DragWinsOverHoverAndSetsThePointerAgain)
+{
+    XPointerManager manager;
+    manager.SetAction(XPointerManager::kHoverKey, XPointerManager::kHandOverPreview);
+    EXPECT_TRUE(ShowsHand());
+    ShowBusyPointer();
+    {
+        XPointerManager::XPointerAction drag(manager, XPointerManager::kDraggingKey, XPointerManager::kHandWhileDragging);
+        EXPECT_TRUE(ShowsHand());
+
+        ShowBusyPointer();
+        manager.RemoveAction(XPointerManager::kHoverKey);
+        EXPECT_TRUE(ShowsBusy()) << "the drag still decides: nothing to change";
+    }
+    EXPECT_TRUE(ShowsArrow()) << "the drag ended outside every pane";
+}
+
+TEST(PointerManager, ChangesThatKeepTheDecidingKindLeaveThePointerAlone)
+{
+    XPointerManager manager;
+    manager.SetAction(XPointerManager::kHoverKey, XPointerManager::kHandOverPreview);
+    ShowBusyPointer();
+    manager.SetAction(XPointerManager::kHoverKey, XPointerManager::kHandOverPreview);
+    EXPECT_TRUE(ShowsBusy());
+    manager.RemoveAction(12345);
+    EXPECT_TRUE(ShowsBusy());
+}
+
+TEST(PointerManager, UpdateFromTheCurrentManagerOnly)
+{
+    ShowBusyPointer();
+    XPointerManager::UpdatePointerFromCurrentManager();
+    EXPECT_TRUE(ShowsBusy()) << "no manager: nothing happens";
+    {
+        XPointerManager manager;
+        manager.SetAction(XPointerManager::kHoverKey, XPointerManager::kHandOverPreview);
+        ShowBusyPointer();
+        XPointerManager::UpdatePointerFromCurrentManager();
+        EXPECT_TRUE(ShowsHand());
+    }
+    EXPECT_TRUE(ShowsArrow()) << "a manager that showed the hand restores the arrow";
+    ShowBusyPointer();
+    XPointerManager::UpdatePointerFromCurrentManager();
+    EXPECT_TRUE(ShowsBusy());
+}
+
+TEST(PointerManager, ManagerThatShowedTheArrowSetsNothingWhenDestroyed)
+{
+    ShowBusyPointer();
+    {
+        XPointerManager manager;
+    }
+    EXPECT_TRUE(ShowsBusy());
+}
+
+TEST(PointerManager, UnknownKindFailsAnAssertion)
+{
+    XPointerManager manager;
+    for (int kind : {-1, 3})
+    {
+        try
+        {
+            manager.SetAction(7, kind);
+            ADD_FAILURE() << "kind " << kind << " must be refused";
+        }
+        catch (const XAssertionFailedException& failure)
+        {
+            EXPECT_EQ(0u, failure.GetDescription().find("An assertion failed. File: XPointerManager.cpp Line: "));
+        }
+    }
+    ShowBusyPointer();
+    manager.RemoveAction(7);
+    EXPECT_TRUE(ShowsBusy()) << "a refused kind was never stored";
+    EXPECT_THROW(XPointerManager::SetSystemPointer(5), XAssertionFailedException);
+}
