@@ -21,7 +21,7 @@ public:
     // missing or cannot be read raises WRegistryException 2, one of another
     // registry type fails an assertion, a number text that gives no finite
     // number (or none within a float entry's range) raises
-    // WRegistryException 3.
+    // WRegistryException 3. Strings come back whole, whatever their length.
     boost::shared_ptr<XDataHolder> Load(boost::shared_ptr<XDataHolderSchema> schema) override;
 
     // A copy of `holder` with every entry that the store holds in a usable

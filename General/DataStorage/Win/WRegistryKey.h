@@ -17,7 +17,8 @@
 //  - Read...: the value, or a failure: WRegistryException 2 when the value
 //    cannot be queried (also when the key is not open), an assertion when it
 //    has another registry type, WRegistryException 3 when its text holds no
-//    usable number (not finite, or out of a float's range).
+//    usable number (not finite, or out of a float's range) or a DWORD value
+//    is not 4 bytes long.
 // Writes raise WRegistryException 4 when the value cannot be set.
 class WRegistryKey : private boost::noncopyable
 {
