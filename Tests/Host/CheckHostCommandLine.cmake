@@ -27,7 +27,8 @@ function(expect_host status)
 endfunction()
 
 file(REMOVE "${FOLDER}/cli-out.png" "${FOLDER}/cli-cancelled.png")
-file(COPY "${DATA}/host-cli-input.png" "${DATA}/host-cli-mask.png" DESTINATION "${FOLDER}")
+file(COPY "${DATA}/host-cli-input.png" "${DATA}/host-cli-mask.png" "${DATA}/host-cli-exif.bin"
+  DESTINATION "${FOLDER}")
 set(ENV{HOST_PROBE} "")
 expect_host(0 ARGS info HostProbe.8bf STDOUT "name: HostProbe" "wx86: PluginMain")
 expect_host(2 ARGS info missing.8bf STDERR "error: cannot load missing.8bf")
@@ -46,6 +47,10 @@ expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-afte
 set(ENV{HOST_PROBE} "message")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png
   STDOUT "result: 0" STDERR "message box [Probe]: Probe says\\nhello")
+set(ENV{HOST_PROBE} "exif")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --exif host-cli-exif.bin
+  STDERR "message box [Probe]: exif 12 bytes, first 73")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png STDERR "message box [Probe]: exif none")
 set(ENV{HOST_PROBE} "")
 expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --cancel
   STDERR "error: --set and --cancel drive the filter dialog and need --dialog")

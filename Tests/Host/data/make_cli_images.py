@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the small PNG inputs of CheckHostCommandLine.cmake: a 32 x 24 RGB image whose samples
-name their place, and a grey mask that selects its left half."""
+"""Writes the small inputs of CheckHostCommandLine.cmake: a 32 x 24 RGB image whose samples name
+their place, a grey mask that selects its left half, and a 12-byte EXIF block (a TIFF header and
+an empty first IFD)."""
 import os
 import struct
 import zlib
@@ -23,3 +24,5 @@ def write_png(path, width, height, planes, sample):
 here = os.path.dirname(os.path.abspath(__file__))
 write_png(os.path.join(here, "host-cli-input.png"), 32, 24, 3, lambda x, y, p: (x * 7 + y * 3 + p * 50) % 256)
 write_png(os.path.join(here, "host-cli-mask.png"), 32, 24, 1, lambda x, y, p: 255 if x < 16 else 0)
+with open(os.path.join(here, "host-cli-exif.bin"), "wb") as file:
+    file.write(b"II*\0" + struct.pack("<I", 8) + struct.pack("<H", 0) + b"\0\0")
