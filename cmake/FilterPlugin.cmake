@@ -145,7 +145,8 @@ function(add_filter_plugin)
     $<TARGET_OBJECTS:pellucin_framework_entry>
     "${_PELLUCIN_FILTER_DEF_FILE}")
   set_target_properties(${ARG_NAME} PROPERTIES PREFIX "" SUFFIX ".8bf")
-  target_link_libraries(${ARG_NAME} PRIVATE pellucin_framework ${ARG_DEPS})
+  # pellucin_options brings the language level and the warnings shared by every target.
+  target_link_libraries(${ARG_NAME} PRIVATE pellucin_options pellucin_framework ${ARG_DEPS})
+  # Nothing but system DLLs beside the .8bf: the C++ runtime is linked in.
   target_link_options(${ARG_NAME} PRIVATE -static -static-libgcc -static-libstdc++)
-  target_compile_options(${ARG_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra>)
 endfunction()
