@@ -41,11 +41,6 @@ HWND CreateHostWindow(bool visible)
                          GetModuleHandleA(nullptr), nullptr);
 }
 
-bool InsideImage(const PSRect& rect, const HostDocument& document)
-{
-    return rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right && rect.top <= rect.bottom &&
-           rect.right <= document.Width() && rect.bottom <= document.Height();
-}
 }
 
 // The procedures handed to the filter. They carry no context, so they reach the host whose call
@@ -249,7 +244,8 @@ FilterHost::~FilterHost()
 void FilterHost::BeginRun(const HostRunOptions& options)
 {
     const PSRect filterRect = FilterRectOf(options);
-    if (!InsideImage(filterRect, document_))
+    if (filterRect.left > filterRect.right || filterRect.top > filterRect.bottom ||
+        !RectInsideImage(filterRect, document_, 1))
         throw HostError("the filter rectangle must lie inside the image");
     options_ = options;
     working_ = document_;

@@ -46,6 +46,12 @@ bool IsEmptyRect(const PSRect& rect)
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
 
+bool RectInsideImage(const PSRect& rect, const HostDocument& document, int factor)
+{
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= document.Width() / factor &&
+           rect.bottom <= document.Height() / factor;
+}
+
 PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destination,
                              FilterRecord& record)
     : source_(source), destination_(destination), record_(record)
@@ -80,14 +86,6 @@ void PixelExchange::TakeOutput()
         for (int x = output_.rect.left; x < output_.rect.right; ++x)
             for (int plane = output_.loPlane; plane <= output_.hiPlane; ++plane, p += bytesPerSample)
                 destination_.SetSample(x, y, plane, ReadSample(p, bytesPerSample));
-}
-
-bool PixelExchange::InsideImage(const PSRect& rect, int factor) const
-{
-    // The image at a reduced level holds only the pixels whose full-resolution block lies wholly
-    // inside the image.
-    return rect.left >= 0 && rect.top >= 0 && rect.right <= source_.Width() / factor &&
-           rect.bottom <= source_.Height() / factor;
 }
 
 bool PixelExchange::PlanesValid(int loPlane, int hiPlane) const
@@ -160,7 +158,7 @@ PSOSErr PixelExchange::ServeInput()
     wanted.factor = ReductionFactor(record_.inputRate);
     wanted.loPlane = record_.inLoPlane;
     wanted.hiPlane = record_.inHiPlane;
-    const bool valid = wanted.factor != 0 && InsideImage(wanted.rect, wanted.factor) &&
+    const bool valid = wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor) &&
                        PlanesValid(wanted.loPlane, wanted.hiPlane);
     const PSOSErr result = Serve(
         input_, wanted, valid, [this](Buffer& b) { FillImageBuffer(b, source_); },
@@ -176,7 +174,7 @@ PSOSErr PixelExchange::ServeOutput()
     wanted.rect = record_.outRect;
     wanted.loPlane = record_.outLoPlane;
     wanted.hiPlane = record_.outHiPlane;
-    const bool valid = InsideImage(wanted.rect, 1) && PlanesValid(wanted.loPlane, wanted.hiPlane);
+    const bool valid = RectInsideImage(wanted.rect, source_, 1) && PlanesValid(wanted.loPlane, wanted.hiPlane);
     const PSOSErr result = Serve(
         output_, wanted, valid, [this](Buffer& b) { FillImageBuffer(b, destination_); },
         counters_.outputFills);
@@ -193,7 +191,7 @@ PSOSErr PixelExchange::ServeMask()
         wanted.rect = record_.maskRect;
     wanted.factor = ReductionFactor(record_.maskRate);
     const bool valid = !source_.HasSelection() ||
-                       (wanted.factor != 0 && InsideImage(wanted.rect, wanted.factor));
+                       (wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor));
     const PSOSErr result = Serve(
         mask_, wanted, valid, [this](Buffer& b) { FillMaskBuffer(b); }, counters_.maskFills);
     record_.maskData = mask_.held ? mask_.bytes.data() : nullptr;

@@ -80,7 +80,6 @@ private:
     PSOSErr Serve(Buffer& buffer, const Buffer& wanted, bool valid,
                   const std::function<void(Buffer&)>& fill, int& fills);
     void FillMaskBuffer(Buffer& buffer);
-    bool InsideImage(const PSRect& rect, int factor) const;
     bool PlanesValid(int loPlane, int hiPlane) const;
     void FillImageBuffer(Buffer& buffer, const HostDocument& document);
     void WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes,
@@ -101,5 +100,8 @@ private:
 // (below 1.0 or not a power of two).
 int ReductionFactor(PSFixed rate);
 bool IsEmptyRect(const PSRect& rect);
+// Whether a rectangle lies in the image reduced by factor, which holds only the pixels whose
+// full-resolution block lies wholly inside the image.
+bool RectInsideImage(const PSRect& rect, const HostDocument& document, int factor);
 
 #endif

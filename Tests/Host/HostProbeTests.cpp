@@ -273,3 +273,30 @@ TEST_F(HostProbeTest, CaptionScriptsPressButtonsInOrderAndRecordTheControls)
     ASSERT_EQ(kPSNoErr, host.Call(kPSSelectorParameters));
     EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
 }
+
+TEST_F(HostProbeTest, AGivenFilterRectangleMustLieInTheImage)
+{
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.hasFilterRect = true;
+    options.filterRect = PSRect{2, 3, 4, 40};  // rows 2..3, columns 3..39
+    ASSERT_EQ(kPSNoErr, host.Run(options));
+    EXPECT_TRUE(IsInverted(3, 2));
+    EXPECT_TRUE(IsInverted(39, 3));
+    EXPECT_TRUE(IsUnchanged(2, 2));
+    EXPECT_TRUE(IsUnchanged(3, 4));
+
+    for (const PSRect& bad : {PSRect{0, 0, 21, 40}, PSRect{0, -1, 5, 5}, PSRect{5, 5, 4, 6}})
+    {
+        options.filterRect = bad;
+        try
+        {
+            host.Run(options);
+            ADD_FAILURE();
+        }
+        catch (const HostError& error)
+        {
+            EXPECT_EQ(std::string("the filter rectangle must lie inside the image"), error.what());
+        }
+    }
+}
