@@ -4,32 +4,22 @@
 
 #include "PellucinIpp.h"
 #include "WIntelException.h"
-#include "XIntelPackingKind.h"
 
 namespace
 {
     // The kind whose processors run the primitives.
-    const int kPrimitivesPackingKind = 2;
+    const long kPrimitivesPackingKind = 2;
 
     // Added before the logarithm; the float nearest to 1e-6.
     const float kLogOffset = 1e-6f;
 
-    bool UsesPrimitives(int packingKind, int step)
+    bool UsesPrimitives(long packingKind, int step)
     {
         return packingKind == kPrimitivesPackingKind && step == 1;
     }
 }
 
-int HomomorphicPackingKind()
-{
-    // Found at the first use rather than while the module loads: an ambiguous
-    // processor then raises its error inside a host call, where it is reported,
-    // instead of ending the host's process from a static initialiser.
-    static const int packingKind = IntelPackingKind();
-    return packingKind;
-}
-
-void HomomorphicLog(float* p, int step, int n, int packingKind)
+void HomomorphicLog(float* p, int step, int n, long packingKind)
 {
     if (UsesPrimitives(packingKind, step))
     {
@@ -44,7 +34,7 @@ void HomomorphicLog(float* p, int step, int n, int packingKind)
     }
 }
 
-void HomomorphicExp(float* p, int step, int n, int packingKind)
+void HomomorphicExp(float* p, int step, int n, long packingKind)
 {
     if (UsesPrimitives(packingKind, step))
     {
@@ -59,7 +49,7 @@ void HomomorphicExp(float* p, int step, int n, int packingKind)
 }
 
 void HomomorphicMultiply(const float* source, int sourceStep, float* destination, int destinationStep, int n,
-                         int packingKind)
+                         long packingKind)
 {
     if (packingKind == kPrimitivesPackingKind)
     {

@@ -1,26 +1,26 @@
 #ifndef HOMOMORPHICKERNELS_H
 #define HOMOMORPHICKERNELS_H
 
+#include "WIntelPackingKind.h"
+
 // The element-wise steps of the homomorphic filter over n floats that lie `step`
 // elements apart. Each has two forms that agree up to rounding: the
 // performance-primitives calls, used on processors of packing kind 2 (and, for
 // the logarithm and the exponential, only for contiguous data), and plain loops
 // in double precision for every other kind. The kind defaults to the
-// process-wide one; passing another selects the form explicitly.
+// process-wide one (IntelPackingKind, probed once); passing another selects the
+// form explicitly.
 //
 // Status codes of the primitives are reported as WIntelException.
 
-// The packing kind of this processor (IntelPackingKind), found once per process.
-int HomomorphicPackingKind();
-
 // p = ln(p + 1e-6): the offset keeps black pixels out of the logarithm's pole.
-void HomomorphicLog(float* p, int step, int n, int packingKind = HomomorphicPackingKind());
+void HomomorphicLog(float* p, int step, int n, long packingKind = IntelPackingKind());
 
 // p = exp(p).
-void HomomorphicExp(float* p, int step, int n, int packingKind = HomomorphicPackingKind());
+void HomomorphicExp(float* p, int step, int n, long packingKind = IntelPackingKind());
 
 // destination = destination x source, element by element.
 void HomomorphicMultiply(const float* source, int sourceStep, float* destination, int destinationStep, int n,
-                         int packingKind = HomomorphicPackingKind());
+                         long packingKind = IntelPackingKind());
 
 #endif

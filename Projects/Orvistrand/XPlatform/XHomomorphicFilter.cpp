@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "HomomorphicKernels.h"
+#include "InitIntelLibraryOnce.h"
 #include "IppiFFTSpecInit.h"
 #include "PellucinIpp.h"
 #include "WIntelException.h"
 #include "WIntelFourierPackingRoutines.h"
 #include "XAssert.h"
 #include "XFloatRasterRegions.h"
-#include "InitIntelLibraryOnce.h"
 #include "XLockedRasterBuffer.h"
 #include "XPSInputImageLock.h"
 #include "XPSPixelMapFunctions.h"
@@ -32,7 +32,7 @@ namespace
         return frequency < 0 ? frequency + extent : frequency;
     }
 
-    // The base-2 logarithm of a transform size, as the specification wants it.
+    // A transform's order: the base-2 logarithm of its power-of-two size.
     int TransformOrder(int extent)
     {
         return int(std::log(double(extent)) / std::log(2.0));
@@ -131,12 +131,12 @@ void XHomomorphicFilter::ApplyToWindow(const XRasterAccessor<2, float>& window, 
 
     InitIntelLibraryOnce();
     // The inverse divides by w x h, so the round trip needs no scaling of ours.
-    IppiFFTSpecInit specification(TransformOrder(w), TransformOrder(h), IPP_FFT_DIV_INV_BY_N, ippAlgHintAccurate);
+    IppiFFTSpecInit transform(TransformOrder(w), TransformOrder(h), IPP_FFT_DIV_INV_BY_N, ippAlgHintAccurate);
     const XMathRect plane = {0, 0, w, h};
     XLockedRasterBuffer<2, float> logarithm(plane);
     XLockedRasterBuffer<2, float> packedTransfer(plane);
     XLockedRasterBuffer<2, float> spectrum(plane);
-    XSharedLockableMemory workMemory(std::uint32_t(specification.GetBufferSize()));
+    XSharedLockableMemory workMemory(std::uint32_t(transform.GetBufferSize()));
     XTypedMemoryLock<Ipp8u> work(&workMemory);
 
     std::copy(samples, samples + count, logarithm.GetData());
@@ -147,10 +147,10 @@ void XHomomorphicFilter::ApplyToWindow(const XRasterAccessor<2, float>& window, 
 
     HomomorphicLog(logarithm.GetData(), 1, int(count));
     CheckIntelStatus(ippiFFTFwd_RToPack_32f_C1R(logarithm.GetData(), rowBytes, spectrum.GetData(), rowBytes,
-                                                specification.Get(), work.GetData()));
+                                                transform.Get(), work.GetData()));
     HomomorphicMultiply(packedTransfer.GetData(), 1, spectrum.GetData(), 1, int(count));
     CheckIntelStatus(ippiFFTInv_PackToR_32f_C1R(spectrum.GetData(), rowBytes, samples, rowBytes,
-                                                specification.Get(), work.GetData()));
+                                                transform.Get(), work.GetData()));
     HomomorphicExp(samples, 1, int(count));
 
     CopyFloatRasterOverlap(window, region);

@@ -13,7 +13,7 @@
 // illumination) are damped by 1 - amount at most, detail passes unchanged.
 //
 // The transfer function is kept between regions and rebuilt by Build; every
-// other buffer and the transform specification live for one region. Not copied.
+// other buffer and the transform's set-up live for one region. Not copied.
 class XHomomorphicFilter
 {
 public:
