@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "XAssert.h"
 #include "XBufferByteCount.h"
 #include "XFourierTypes.h"
 #include "XSharedLockableMemory.h"
@@ -22,6 +23,15 @@ public:
     {
     }
 
+    // A plane over memory that already exists (an in-place transform hands
+    // the same floats on as the other kind). The memory must hold at least
+    // width x height floats, else an assertion fails.
+    XFourierTypeBuffer(int width, int height, const XSharedLockableMemory& shared)
+        : width(width), height(height), memory(shared)
+    {
+        XASSERT(memory.Size() >= ByteCountOf(width, height));
+    }
+
     int GetWidth() const
     {
         return width;
@@ -33,6 +43,11 @@ public:
     }
 
     XSharedLockableMemory& GetMemory()
+    {
+        return memory;
+    }
+
+    const XSharedLockableMemory& GetMemory() const
     {
         return memory;
     }

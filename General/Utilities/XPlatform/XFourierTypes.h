@@ -3,19 +3,17 @@
 
 namespace XFFT
 {
-// Element kinds of the Fourier-type buffers: what a plane of floats holds.
+// Element kinds of the Fourier-type buffers: what a plane of floats holds. The
+// Fourier engine defines them as views over such a plane; the buffers only
+// name them.
 
 // Real spatial samples, one float per position.
 template <int N>
-struct XSpatialReal
-{
-};
+struct XSpatialReal;
 
 // The packed half spectrum of a real signal, one float per position.
 template <int N>
-struct XFrequencyHermitian
-{
-};
+struct XFrequencyHermitian;
 }
 
 #endif

@@ -85,3 +85,31 @@ TEST(FourierTypeBufferTest, NegativeSizeFailsAnAssertion)
 {
     EXPECT_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> >(-2, 4)), XAssertionFailedException);
 }
+
+// An in-place transform hands the same floats on as the other kind.
+TEST(FourierTypeBufferTest, BufferOverExistingMemorySharesIt)
+{
+    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > spatial(4, 4);
+    spatial.GetData()[15] = 9.0f;
+    const XFFT::XFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > spectrum(4, 4, spatial.GetMemory());
+    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > locked(spectrum);
+    EXPECT_EQ(spatial.GetData(), locked.GetData());
+    EXPECT_EQ(9.0f, locked.GetData()[15]);
+    EXPECT_NO_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> >(2, 8, spectrum.GetMemory())));
+}
+
+TEST(FourierTypeBufferTest, BufferOverTooLittleMemoryFailsAnAssertion)
+{
+    const XSharedLockableMemory fifteenFloats(60);
+    try
+    {
+        XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> > buffer(4, 4, fifteenFloats);
+        FAIL() << "no assertion";
+    }
+    catch (const XAssertionFailedException& caught)
+    {
+        EXPECT_TRUE(std::regex_match(caught.GetDescription(),
+                                     std::regex("An assertion failed\\. File: XFourierTypeBuffer\\.h Line: [0-9]+")))
+            << caught.GetDescription();
+    }
+}
