@@ -1,6 +1,7 @@
 #include "XPSHelperForIOLock.h"
 
 #include "XAssert.h"
+#include "XPSFilterRecordLock.h"
 #include "XPSHostRect.h"
 #include "XPSUtility.h"
 
@@ -68,6 +69,24 @@ bool XPSHelperForIOLock::Covers(const XMathRect& r) const
         return true;
     const XMathRect field = GetRect();
     return field.x0 <= r.x0 && field.y0 <= r.y0 && field.x1 >= r.x1 && field.y1 >= r.y1;
+}
+
+bool XPSHelperForIOLock::Serves(const XMathRect& r, int level) const
+{
+    return IsRateForLevel(level) && Covers(r);
+}
+
+void XPSHelperForIOLock::Request(const XMathRect& r, int level, std::int16_t* loPlane, std::int16_t* hiPlane)
+{
+    SetLevel(level);
+    SetRect(r);
+    if (loPlane != nullptr)
+    {
+        *loPlane = 0;
+        *hiPlane = XPSFilterRecordLock::GetFilterRecord()->planes - 1;
+    }
+    BeginRequest();
+    EndRequest();
 }
 
 void XPSHelperForIOLock::CheckLevel(int level)

@@ -30,6 +30,11 @@ public:
     // The field's rectangle contains r. An empty r is contained in any rectangle: asking
     // for no pixels needs no host call.
     bool Covers(const XMathRect& r) const;
+    // The host's current buffer already holds r at the level.
+    bool Serves(const XMathRect& r, int level) const;
+    // Writes r and the level's rate, and all planes into the plane range when one is given,
+    // then has the host deliver at once.
+    void Request(const XMathRect& r, int level, std::int16_t* loPlane, std::int16_t* hiPlane);
 
     static std::uint32_t RateForLevel(int level);
     static void CheckLevel(int level);

@@ -15,15 +15,10 @@ XPSInputImageLockUsingInputImage::XPSInputImageLockUsingInputImage(const XMathRe
     XASSERT(!live);
     XASSERT(level <= 0);
     XASSERT(level >= -15);
-    if (!helper.IsRateForLevel(level) || !helper.Covers(r))
+    if (!helper.Serves(r, level))
     {
         FilterRecord* record = XPSFilterRecordLock::GetFilterRecord();
-        helper.SetRect(r);
-        helper.SetLevel(level);
-        record->inLoPlane = 0;
-        record->inHiPlane = record->planes - 1;
-        XPSHelperForIOLock::BeginRequest();
-        XPSHelperForIOLock::EndRequest();
+        helper.Request(r, level, &record->inLoPlane, &record->inHiPlane);
     }
     // Set last: a constructor that throws leaves no live instance behind.
     live = true;

@@ -17,14 +17,10 @@ XPSOutputImageLock::XPSOutputImageLock(const XMathRect& r)
 {
     XASSERT(!live);
     const XMathRect clipped = IntersectRect(r, XPSGetStuffFromFilterRecord::GetFilterRect());
-    if (!Covers(clipped))
+    if (!Serves(clipped, 0))
     {
         FilterRecord* record = XPSFilterRecordLock::GetFilterRecord();
-        SetRect(clipped);
-        record->outLoPlane = 0;
-        record->outHiPlane = record->planes - 1;
-        BeginRequest();
-        EndRequest();
+        Request(clipped, 0, &record->outLoPlane, &record->outHiPlane);
     }
     live = true;
 }

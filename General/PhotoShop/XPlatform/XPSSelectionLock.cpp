@@ -20,13 +20,8 @@ XPSSelectionLock::XPSSelectionLock(const XMathRect& r, int level)
     XASSERT(level <= 0);
     XASSERT(level >= -15);
     const XMathRect clipped = IntersectRect(r, GetFilterRectAtLevel(level));
-    if (!IsRateForLevel(level) || !Covers(clipped))
-    {
-        SetLevel(level);
-        SetRect(clipped);
-        BeginRequest();
-        EndRequest();
-    }
+    if (!Serves(clipped, level))
+        Request(clipped, level, nullptr, nullptr);
     live = true;
 }
 
