@@ -197,6 +197,26 @@ TEST_F(TestFilterFixture, OkInTheDialogSavesTheParametersBeforeProcessing)
     EXPECT_EQ(255 - 23, document.Sample(3, 2, 0));
 }
 
+TEST_F(TestFilterFixture, ParametersAreSavedBeforeAnyPixelIsProcessed)
+{
+    SetOption("StartFailure", "abort");
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.showDialog = true;
+    EXPECT_EQ(kPSReportedFailure, host.Run(options));
+    EXPECT_TRUE(HasSavedParameters());
+    EXPECT_EQ(23, document.Sample(3, 2, 0));
+}
+
+TEST_F(TestFilterFixture, StartWithoutDialogRunsOnTheSavedParameters)
+{
+    SaveInvert(false);
+    FilterHost host(plugin, document);
+    ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+    EXPECT_EQ(23, document.Sample(3, 2, 0)) << "saved: do not invert";
+    EXPECT_FALSE(SavedInvert()) << "a run without the dialog writes nothing";
+}
+
 TEST_F(TestFilterFixture, OnceParametersCameEveryStartShowsTheDialog)
 {
     FilterHost host(plugin, document);

@@ -69,6 +69,15 @@ bool TestFilterFixture::SavedInvert()
     return value == 1;
 }
 
+void TestFilterFixture::SaveInvert(bool invert)
+{
+    HKEY key = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
+    const DWORD value = invert ? 1 : 0;
+    RegSetValueExA(key, "0", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    RegCloseKey(key);
+}
+
 HostDocument TestFilterFixture::MakeDocument(int planes, int bytesPerSample)
 {
     HostDocument made(5, 4, planes, bytesPerSample);

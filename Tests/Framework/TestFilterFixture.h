@@ -27,6 +27,7 @@ protected:
     // Whether the filter's parameters are saved, and the saved "invert" value.
     static bool HasSavedParameters();
     static bool SavedInvert();
+    static void SaveInvert(bool invert);
 
     // A document of 5 x 4 pixels whose samples are x + 10 y + 50 plane.
     static HostDocument MakeDocument(int planes, int bytesPerSample);
