@@ -24,6 +24,9 @@ public:
 
     XTamberlaneAlgorithm();
     ~XTamberlaneAlgorithm() override;
+    // The cached pyramids point at this object's working noise pair.
+    XTamberlaneAlgorithm(const XTamberlaneAlgorithm&) = delete;
+    XTamberlaneAlgorithm& operator=(const XTamberlaneAlgorithm&) = delete;
 
     // The saved strengths, or 0 and 0.
     boost::shared_ptr<XSelfDescriber> CreateParameters(XPersistantDataReader* reader) override;
