@@ -3,16 +3,15 @@
 #include <windows.h>
 
 #include "RecordedUrl.h"
-#include "XRegistryText.h"
+#include "TestFilterOptions.h"
 
 namespace
 {
-const char* const kOptionsKey = "SOFTWARE\\Pellucine\\TestFilterOptions";
 const char* const kParametersKey = "SOFTWARE\\Pellucine\\Testarossa";
 
 void ClearTestFilterKeys()
 {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kOptionsKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kTestFilterOptionsKey);
     RegDeleteKeyA(HKEY_CURRENT_USER, kParametersKey);
 }
 }
@@ -34,18 +33,12 @@ std::string TestFilterFixture::PluginPath()
 
 void TestFilterFixture::SetOption(const std::string& name, const std::string& value)
 {
-    HKEY key = 0;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
-    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-    RegCloseKey(key);
+    SetTestFilterOption(name, value);
 }
 
 std::string TestFilterFixture::GetOption(const std::string& name)
 {
-    std::string value;
-    ReadRegistryText(HKEY_CURRENT_USER, kOptionsKey, name, value);
-    return value;
+    return GetTestFilterOption(name);
 }
 
 bool TestFilterFixture::HasSavedParameters()
