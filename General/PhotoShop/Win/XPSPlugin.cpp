@@ -70,6 +70,7 @@ bool XPSPlugin::Start()
     if (showDialog)
     {
         boost::shared_ptr<XPSPluginDialog> dialog = CreateDialog();
+        XASSERT(dialog);
         CurrentDialogSetter setter(*this, dialog.get());
         accepted = dialog->RunWithParameters(algorithm, parameters);
         if (accepted)
