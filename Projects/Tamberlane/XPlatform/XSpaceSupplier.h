@@ -4,6 +4,7 @@
 #include "XLockedRasterBuffer.h"
 #include "XMathRect.h"
 #include "XRasterAccessor.h"
+#include "XSubBandRegions.h"
 #include "XSupplierRasters.h"
 
 template <int N, class T>
@@ -38,6 +39,13 @@ public:
 protected:
     ~XSpaceSupplier()
     {
+    }
+
+    // SupplyRegion for stages whose values come as a raster: the raster of the
+    // accessor's box, copied into the accessor.
+    void SupplyRegionFromRaster(const XRasterAccessor<2, T>& accessor)
+    {
+        CopyRasterIntoAccessor(SupplyIntoRaster(AccessorBox(accessor)), accessor);
     }
 };
 

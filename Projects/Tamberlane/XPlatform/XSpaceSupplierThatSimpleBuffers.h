@@ -37,7 +37,7 @@ public:
 
     void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
     {
-        CopyRasterIntoAccessor(SupplyIntoRaster(AccessorBox(accessor)), accessor);
+        this->SupplyRegionFromRaster(accessor);
     }
 
 private:
