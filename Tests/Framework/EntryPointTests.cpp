@@ -369,14 +369,20 @@ TEST(LoadLog, OneLinePerNotificationWithItsNameAndTheLocalTime)
         CloseHandle(thread);
     }
     const std::vector<std::string> after = LoadLogLines();
-    ASSERT_EQ(before.size() + 4, after.size());
-    const std::regex time(" DllMain: (Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                          "[ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
-    const char* const names[] = {"DLL_PROCESS_ATTACH", "DLL_THREAD_ATTACH", "DLL_THREAD_DETACH", "DLL_PROCESS_DETACH"};
-    for (std::size_t index = 0; index < 4; ++index)
+    ASSERT_LE(before.size() + 4, after.size());
+    // Filters loaded by other test programs at the same time may add lines of their own:
+    // every new line is well formed, and ours are among them in order.
+    const std::regex entry("DLL_(PROCESS_ATTACH|THREAD_ATTACH|THREAD_DETACH|PROCESS_DETACH) DllMain: "
+                           "(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                           "[ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
+    const char* const expected[] = {"DLL_PROCESS_ATTACH", "DLL_THREAD_ATTACH", "DLL_THREAD_DETACH",
+                                    "DLL_PROCESS_DETACH"};
+    std::size_t found = 0;
+    for (std::size_t index = before.size(); index < after.size(); ++index)
     {
-        const std::string& line = after[before.size() + index];
-        EXPECT_TRUE(std::regex_match(line, std::regex(std::string(names[index]) + " DllMain: .*"))) << line;
-        EXPECT_TRUE(std::regex_match(line.substr(line.find(' ')), time)) << line;
+        EXPECT_TRUE(std::regex_match(after[index], entry)) << after[index];
+        if (found < 4 && after[index].find(std::string(expected[found]) + " ") == 0)
+            ++found;
     }
+    EXPECT_EQ(4u, found);
 }
