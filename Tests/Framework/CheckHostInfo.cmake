@@ -9,7 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(line
     "kind: 8BFM"
-    "name: Testarossa"
+    "name: Inverter Test"
     "catg: Pellucin Filters"
     "vers: 4.0"
     "wx86: PluginMain"

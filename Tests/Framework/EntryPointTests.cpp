@@ -56,7 +56,7 @@ TEST_F(TestFilterFixture, PropertyListAsGenerated)
 {
     const PluginProperties& properties = plugin.Properties();
     EXPECT_EQ(kPIPLKindFilter, properties.kind);
-    EXPECT_EQ("Testarossa", properties.name);
+    EXPECT_EQ("Inverter Test", properties.name);
     EXPECT_EQ("Pellucin Filters", properties.category);
     EXPECT_EQ(kPIPLFilterVersion4, properties.version);
     EXPECT_EQ("PluginMain", properties.entryPoint);
@@ -228,7 +228,7 @@ TEST_F(TestFilterFixture, OnceParametersCameEveryStartShowsTheDialog)
     withDialog.showDialog = true;
     ASSERT_EQ(kPSNoErr, host.Run(withDialog));
     ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
-    EXPECT_EQ(Dialog("Testarossa"), host.CapturedWindows());
+    EXPECT_EQ(Dialog("Inverter Test"), host.CapturedWindows());
 }
 
 TEST_F(TestFilterFixture, CancelInTheDialogAnswersCancelAndSavesNothing)
@@ -289,9 +289,9 @@ TEST_F(TestFilterFixture, AboutShowsTheTextsAndOpensTheMakersSiteThroughTheHost)
     const CapturedWindow& box = windows[0];
     EXPECT_EQ("About Pellucine product", box.caption);
     EXPECT_EQ("Thanks for using a Pellucine product!\n\nVisit us at http://www.pellucine.com/, for information, help "
-              "and frequently asked questions.\n\nTestarossa inverts images for the framework's tests.",
+              "and frequently asked questions.\n\nInverter Test inverts images for the framework's tests.",
               box.controlTexts.at(3));
-    EXPECT_EQ("Testarossa - version 0.9.1", box.controlTexts.at(6));
+    EXPECT_EQ("Inverter Test - version 0.9.1", box.controlTexts.at(6));
     EXPECT_EQ(std::vector<std::string>{"http://www.pellucine.com/"}, host.BrowsedUrls());
     EXPECT_EQ(host.Counters().suiteAcquisitions, host.Counters().suiteReleases);
 }
@@ -304,8 +304,8 @@ TEST_F(TestFilterFixture, AboutBoxIsMadeOnceAndKept)
     SetOption("VersionSuffix", "");
     ASSERT_EQ(kPSNoErr, host.About());
     ASSERT_EQ(2u, host.CapturedWindows().size());
-    EXPECT_EQ("Testarossa - version 0.9.1b", host.CapturedWindows()[0].controlTexts.at(6));
-    EXPECT_EQ("Testarossa - version 0.9.1b", host.CapturedWindows()[1].controlTexts.at(6));
+    EXPECT_EQ("Inverter Test - version 0.9.1b", host.CapturedWindows()[0].controlTexts.at(6));
+    EXPECT_EQ("Inverter Test - version 0.9.1b", host.CapturedWindows()[1].controlTexts.at(6));
 }
 
 TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser)
@@ -327,7 +327,7 @@ TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser
         << report;
 
     const std::string url = browser.WaitForArguments();
-    EXPECT_EQ("Testarossa", QueryValue(url, "prod"));
+    EXPECT_EQ("Inverter Test", QueryValue(url, "prod"));
     EXPECT_EQ("0.9.1", QueryValue(url, "ver"));
     EXPECT_EQ(0u, QueryValue(url, "msg").find("An assertion failed. File: TestFilterAlgorithm.cpp Line: ")) << url;
     EXPECT_EQ(summary, QueryValue(url, "info"));

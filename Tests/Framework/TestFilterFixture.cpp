@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const kParametersKey = "SOFTWARE\\Pellucine\\Testarossa";
+const char* const kParametersKey = "SOFTWARE\\Pellucine\\Inverter Test";
 
 void ClearTestFilterKeys()
 {
@@ -83,5 +83,5 @@ HostDocument TestFilterFixture::MakeDocument(int planes, int bytesPerSample)
 
 std::string TestFilterFixture::FailureSentence(const std::string& reason)
 {
-    return "Could not complete the Testarossa command because " + reason + ".";
+    return "Could not complete the Inverter Test command because " + reason + ".";
 }

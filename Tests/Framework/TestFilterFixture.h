@@ -32,7 +32,7 @@ protected:
     // A document of 5 x 4 pixels whose samples are x + 10 y + 50 plane.
     static HostDocument MakeDocument(int planes, int bytesPerSample);
 
-    // "Could not complete the Testarossa command because " + reason + "."
+    // "Could not complete the Inverter Test command because " + reason + "."
     static std::string FailureSentence(const std::string& reason);
 
     PluginModule plugin;

@@ -6,7 +6,7 @@
 
 std::string TestFilterPlugin::GetProductName() const
 {
-    return "Testarossa";
+    return "Inverter Test";
 }
 
 std::string TestFilterPlugin::GetVersionString() const
@@ -31,7 +31,7 @@ boost::shared_ptr<XPSPluginDialog> TestFilterPlugin::CreateDialog()
 
 std::string TestFilterPlugin::GetAboutText() const
 {
-    return XPSPlugin::GetAboutText() + "\n\nTestarossa inverts images for the framework's tests.";
+    return XPSPlugin::GetAboutText() + "\n\nInverter Test inverts images for the framework's tests.";
 }
 
 boost::shared_ptr<XPSPlugin> CreatePlugin()
