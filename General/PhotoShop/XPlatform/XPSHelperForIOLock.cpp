@@ -4,6 +4,7 @@
 #include "XPSFilterRecordLock.h"
 #include "XPSHostRect.h"
 #include "XPSUtility.h"
+#include "XPointerManager.h"
 
 namespace
 {
@@ -110,8 +111,11 @@ void XPSHelperForIOLock::EndRequest()
 {
     if (pendingRequests == 0)
         return;
-    if (--pendingRequests == 0)
-        AdvanceHostState();
+    if (--pendingRequests != 0)
+        return;
+    AdvanceHostState();
+    // The host may show a pointer of its own while it works.
+    XPointerManager::UpdatePointerFromCurrentManager();
 }
 
 unsigned XPSHelperForIOLock::GetPendingRequests()
