@@ -5,7 +5,7 @@
 
 #include "HomomorphicKernels.h"
 #include "InitIntelLibraryOnce.h"
-#include "IppiFFTSpecInit.h"
+#include "IppiFFTSpecHolder.h"
 #include "PellucinIpp.h"
 #include "WIntelException.h"
 #include "WIntelFourierPackingRoutines.h"
