@@ -10,6 +10,7 @@
 #include "HostCodes.h"
 #include "HostDocument.h"
 #include "PluginModule.h"
+#include "WIntelPackingKind.h"
 
 namespace
 {
@@ -57,6 +58,7 @@ int main()
     const double megapixels = double(kWidth) * kHeight / 1e6;
     std::printf("Wendlemoore, %d x %d 8-bit RGB (%.1f megapixels), default settings: result %d\n", kWidth, kHeight,
                 megapixels, int(result));
-    std::printf("%.2f s, %.2f megapixels per second\n", seconds, megapixels / seconds);
+    std::printf("%.2f s, %.2f megapixels per second (processor packing kind %ld: %s)\n", seconds, megapixels / seconds,
+                IntelPackingKind(), IntelPackingKind() == 2 ? "primitives" : "plain loops");
     return result == kPSNoErr ? 0 : 1;
 }
