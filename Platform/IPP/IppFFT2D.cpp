@@ -33,6 +33,10 @@ struct TransformSpec
     int bufferSize;
     fftwf_plan forward;
     fftwf_plan inverse;
+    // Real transforms: the half spectrum (height x (width / 2 + 1) complex) between FFTW and the packed layout.
+    // Kept with the plans rather than in the caller's work buffer, so that its pages stay mapped and warm from
+    // call to call; a specification therefore serves one call at a time (the system runs on one thread).
+    fftwf_complex* halfSpectrum;
 };
 
 struct IppiFFTSpec_R_32f : TransformSpec
@@ -93,13 +97,6 @@ IppStatus InverseScaleForFlag(int flag, int width, int height, float* scale)
     return ippStsNoErr;
 }
 
-// Real work buffer: the half spectrum (height x (width / 2 + 1) complex), then a staging plane of
-// width x height floats for callers' arrays that cannot be used directly.
-size_t RealHalfSpectrumBytes(int width, int height)
-{
-    return RoundUpToAlignment(sizeof(fftwf_complex) * height * (width / 2 + 1));
-}
-
 // Complex work buffer: two staging planes of width x height complex values, one for the input and one for
 // the output.
 size_t ComplexPlaneBytes(int width, int height)
@@ -129,12 +126,13 @@ template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, 
     return ippStsNoErr;
 }
 
-void DestroyPlans(TransformSpec* spec)
+void ReleasePlans(TransformSpec* spec)
 {
     if (spec->forward != 0)
         fftwf_destroy_plan(spec->forward);
     if (spec->inverse != 0)
         fftwf_destroy_plan(spec->inverse);
+    fftwf_free(spec->halfSpectrum);
 }
 
 // Plans both directions on scratch arrays of the size the calls will use (FFTW_MEASURE overwrites them).
@@ -142,16 +140,15 @@ bool PlanReal(TransformSpec* spec)
 {
     const int w = spec->width, h = spec->height;
     float* scratchReal = fftwf_alloc_real(static_cast<size_t>(w) * h);
-    fftwf_complex* scratchHalf = fftwf_alloc_complex(static_cast<size_t>(h) * (w / 2 + 1));
-    if (scratchReal != 0 && scratchHalf != 0)
+    spec->halfSpectrum = fftwf_alloc_complex(static_cast<size_t>(h) * (w / 2 + 1));
+    if (scratchReal != 0 && spec->halfSpectrum != 0)
     {
-        spec->forward = fftwf_plan_dft_r2c_2d(h, w, scratchReal, scratchHalf, FFTW_MEASURE);
-        spec->inverse = fftwf_plan_dft_c2r_2d(h, w, scratchHalf, scratchReal, FFTW_MEASURE);
+        spec->forward = fftwf_plan_dft_r2c_2d(h, w, scratchReal, spec->halfSpectrum, FFTW_MEASURE);
+        spec->inverse = fftwf_plan_dft_c2r_2d(h, w, spec->halfSpectrum, scratchReal, FFTW_MEASURE);
     }
     fftwf_free(scratchReal);
-    fftwf_free(scratchHalf);
-    spec->bufferSize =
-        static_cast<int>(workAlignment + RealHalfSpectrumBytes(w, h) + RoundUpToAlignment(sizeof(float) * w * h));
+    // The work buffer holds a staging plane for callers' arrays that FFTW cannot use directly.
+    spec->bufferSize = static_cast<int>(workAlignment + RoundUpToAlignment(sizeof(float) * w * h));
     return spec->forward != 0 && spec->inverse != 0;
 }
 
@@ -183,7 +180,7 @@ IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, 
         return status;
     if (!plan(spec))
     {
-        DestroyPlans(spec);
+        ReleasePlans(spec);
         delete spec;
         return ippStsMemAllocErr;
     }
@@ -213,7 +210,7 @@ template <class Spec> IppStatus Free(Spec* spec, int tag)
     const IppStatus status = CheckSpec(spec, tag);
     if (status != ippStsNoErr)
         return status;
-    DestroyPlans(spec);
+    ReleasePlans(spec);
     delete spec;
     return ippStsNoErr;
 }
@@ -231,14 +228,13 @@ IppStatus CheckTransformArguments(const void* pSrc, int srcStep, const void* pDs
     return srcStep < rowBytes || dstStep < rowBytes ? ippStsStepErr : ippStsNoErr;
 }
 
-// Where a real transform works inside the caller's work buffer: the half spectrum, then a staging plane for
-// arrays FFTW cannot use directly.
+// Where a real transform works: the specification's half spectrum, and a staging plane in the caller's work
+// buffer for arrays FFTW cannot use directly.
 struct RealWork
 {
     RealWork(const TransformSpec* spec, Ipp8u* pBuffer)
         : width(spec->width), height(spec->height), rowBytes(width * static_cast<int>(sizeof(Ipp32f))),
-          halfSpectrum(reinterpret_cast<fftwf_complex*>(AlignedWorkStart(pBuffer))),
-          staging(reinterpret_cast<float*>(AlignedWorkStart(pBuffer) + RealHalfSpectrumBytes(width, height)))
+          halfSpectrum(spec->halfSpectrum), staging(reinterpret_cast<float*>(AlignedWorkStart(pBuffer)))
     {
     }
     int width, height, rowBytes;

@@ -1,5 +1,7 @@
 #include "IppPackedSpectrum.h"
 
+#include <cstring>
+
 namespace
 {
 const Ipp32f* PackedRow(const Ipp32f* packed, int rowStep, int row)
@@ -57,16 +59,11 @@ void UnpackEdgeColumn(const Ipp32f* packed, int rowStep, int c, int height, floa
 void PackHalfSpectrum(const Ipp32fc* halfSpectrum, int width, int height, Ipp32f* packed, int rowStep)
 {
     const int halfWidth = width / 2 + 1;
+    // The interior coefficients u = 1 ... W/2 - 1 of a row are the same run of (re, im) floats in both layouts,
+    // one float further left in the packed one.
+    const size_t interiorBytes = sizeof(Ipp32f) * (width - 2);
     for (int v = 0; v < height; ++v)
-    {
-        const Ipp32fc* source = halfSpectrum + v * halfWidth;
-        Ipp32f* row = PackedRow(packed, rowStep, v);
-        for (int u = 1; u < width / 2; ++u)
-        {
-            row[2 * u - 1] = source[u].re;
-            row[2 * u] = source[u].im;
-        }
-    }
+        std::memcpy(PackedRow(packed, rowStep, v) + 1, &halfSpectrum[v * halfWidth + 1].re, interiorBytes);
     PackEdgeColumn(halfSpectrum, halfWidth, 0, height, packed, rowStep, 0);
     PackEdgeColumn(halfSpectrum, halfWidth, width / 2, height, packed, rowStep, width - 1);
 }
@@ -76,10 +73,10 @@ void UnpackHalfSpectrum(const Ipp32f* packed, int rowStep, int width, int height
     const int halfWidth = width / 2 + 1;
     for (int v = 0; v < height; ++v)
     {
-        const Ipp32f* row = PackedRow(packed, rowStep, v);
-        Ipp32fc* target = halfSpectrum + v * halfWidth;
-        for (int u = 1; u < width / 2; ++u)
-            target[u] = Scaled(row[2 * u - 1], row[2 * u], scale);
+        const Ipp32f* from = PackedRow(packed, rowStep, v) + 1;
+        Ipp32f* to = &halfSpectrum[v * halfWidth + 1].re;
+        for (int i = 0; i < width - 2; ++i)
+            to[i] = from[i] * scale;
     }
     UnpackEdgeColumn(packed, rowStep, 0, height, scale, halfWidth, 0, halfSpectrum);
     UnpackEdgeColumn(packed, rowStep, width - 1, height, scale, halfWidth, width / 2, halfSpectrum);

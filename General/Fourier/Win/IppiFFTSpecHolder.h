@@ -13,17 +13,14 @@ template <class Spec, IppStatus (*initAlloc)(Spec**, int, int, int, IppHintAlgor
           IppStatus (*getBufSize)(const Spec*, int*), IppStatus (*freeSpec)(Spec*)>
 class IppiFFTSpecHolder : private boost::noncopyable
 {
-public:
+  public:
     typedef Spec SpecType;
 
     IppiFFTSpecHolder(int orderX, int orderY, int flag, IppHintAlgorithm hint) : spec(0)
     {
         CheckIntelStatus(initAlloc(&spec, orderX, orderY, flag, hint));
     }
-    ~IppiFFTSpecHolder()
-    {
-        freeSpec(spec);
-    }
+    ~IppiFFTSpecHolder() { freeSpec(spec); }
 
     // The work-buffer size of one transform, in bytes.
     int GetBufferSize() const
@@ -33,12 +30,9 @@ public:
         return bytes;
     }
 
-    const Spec* Get() const
-    {
-        return spec;
-    }
+    const Spec* Get() const { return spec; }
 
-private:
+  private:
     Spec* spec;
 };
 

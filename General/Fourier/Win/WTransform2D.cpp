@@ -16,27 +16,20 @@ XFFT2D::WFourierTransform processTransform;
 // A view's width, height and first float, whatever its kind.
 struct XPlane
 {
-    template <class View>
-    explicit XPlane(const View& view) : width(view.width), height(view.height), data(view.data)
-    {
-    }
-    XPlane(int width, int height, float* data) : width(width), height(height), data(data)
-    {
-    }
+    template <class View> explicit XPlane(const View& view) : width(view.width), height(view.height), data(view.data) {}
+    XPlane(int width, int height, float* data) : width(width), height(height), data(data) {}
     int width;
     int height;
     float* data;
 };
 
-template <class Source, class Destination>
-bool SameSize(const Source& source, const Destination& destination)
+template <class Source, class Destination> bool SameSize(const Source& source, const Destination& destination)
 {
     return source.width == destination.width && source.height == destination.height;
 }
 
 template <class Spec>
-boost::shared_ptr<Spec> CachedSpec(std::map<std::pair<int, int>, boost::shared_ptr<Spec> >& cache, int width,
-                                   int height)
+boost::shared_ptr<Spec> CachedSpec(std::map<std::pair<int, int>, boost::shared_ptr<Spec>>& cache, int width, int height)
 {
     const std::pair<int, int> size(width, height);
     const auto found = cache.find(size);

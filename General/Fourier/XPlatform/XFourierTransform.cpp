@@ -2,34 +2,32 @@
 
 namespace XFFT
 {
-XFourierTransform<2>::~XFourierTransform()
-{
-}
+XFourierTransform<2>::~XFourierTransform() {}
 
 void XFourierTransform<2>::Forward(SpatialBuffer& spatial, HermitianBuffer& hermitian)
 {
-    const XFourierTypeBufferLock<XSpatialReal<2> > source(&spatial);
-    const XFourierTypeBufferLock<XFrequencyHermitian<2> > destination(&hermitian);
+    const XFourierTypeBufferLock<XSpatialReal<2>> source(&spatial);
+    const XFourierTypeBufferLock<XFrequencyHermitian<2>> destination(&hermitian);
     ForwardRealRaw(MakeSpatialView(source), MakeHermitianView(destination));
 }
 
 XFourierTransform<2>::HermitianBuffer XFourierTransform<2>::ForwardInPlace(SpatialBuffer& spatial)
 {
-    const XFourierTypeBufferLock<XSpatialReal<2> > locked(&spatial);
+    const XFourierTypeBufferLock<XSpatialReal<2>> locked(&spatial);
     ForwardRealInPlaceRaw(MakeSpatialView(locked));
     return HermitianBuffer(spatial.GetWidth(), spatial.GetHeight(), spatial.GetMemory());
 }
 
 void XFourierTransform<2>::Inverse(HermitianBuffer& hermitian, SpatialBuffer& spatial)
 {
-    const XFourierTypeBufferLock<XFrequencyHermitian<2> > source(&hermitian);
-    const XFourierTypeBufferLock<XSpatialReal<2> > destination(&spatial);
+    const XFourierTypeBufferLock<XFrequencyHermitian<2>> source(&hermitian);
+    const XFourierTypeBufferLock<XSpatialReal<2>> destination(&spatial);
     InverseRealRaw(MakeHermitianView(source), MakeSpatialView(destination));
 }
 
 XFourierTransform<2>::SpatialBuffer XFourierTransform<2>::InverseInPlace(HermitianBuffer& hermitian)
 {
-    const XFourierTypeBufferLock<XFrequencyHermitian<2> > locked(&hermitian);
+    const XFourierTypeBufferLock<XFrequencyHermitian<2>> locked(&hermitian);
     InverseRealInPlaceRaw(MakeHermitianView(locked));
     return SpatialBuffer(hermitian.GetWidth(), hermitian.GetHeight(), hermitian.GetMemory());
 }

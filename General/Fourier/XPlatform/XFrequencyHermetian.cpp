@@ -41,7 +41,7 @@ int XFrequencyHermitian<2>::IsPowerOfTwoPair(int width, int height)
     return (HasAtMostOneBit(width) ? 1 : 0) | (HasAtMostOneBit(height) ? 2 : 0);
 }
 
-XFrequencyHermitian<2> MakeHermitianView(const XFourierTypeBufferLock<XFrequencyHermitian<2> >& locked)
+XFrequencyHermitian<2> MakeHermitianView(const XFourierTypeBufferLock<XFrequencyHermitian<2>>& locked)
 {
     return XFrequencyHermitian<2>(locked.GetBuffer().GetWidth(), locked.GetBuffer().GetHeight(), locked.GetData());
 }

@@ -15,8 +15,7 @@ namespace XFFT
 // Row 0 / H - 1 and column 0 / W - 1 hold the four real coefficients F(0,0), F(W/2,0), F(0,H/2), F(W/2,H/2);
 // columns 0 and W - 1 hold F(0, v) and F(W/2, v) for v = 1 ... H/2 - 1 in rows 2v - 1 (real) and 2v (imaginary);
 // every row v holds F(u, v) for u = 1 ... W/2 - 1 in columns 2u - 1 (real) and 2u (imaginary).
-template <>
-struct XFrequencyHermitian<2>
+template <> struct XFrequencyHermitian<2>
 {
     // Where a coefficient lives: its real part at realIndex, its imaginary part imagOffset further (0: stored
     // real only), and whether the stored pair is the conjugate of the coefficient asked for.
@@ -36,10 +35,7 @@ struct XFrequencyHermitian<2>
     // Bit 0: the width has at most one bit set; bit 1: the height has.
     static int IsPowerOfTwoPair(int width, int height);
 
-    PackedSlot Slot(int u, int v) const
-    {
-        return PackedIndex(width, height, u, v);
-    }
+    PackedSlot Slot(int u, int v) const { return PackedIndex(width, height, u, v); }
 
     int width;
     int height;
@@ -49,7 +45,7 @@ struct XFrequencyHermitian<2>
 typedef XFrequencyHermitian<2>::PackedSlot PackedSlot;
 
 // The view of a locked Hermitian buffer.
-XFrequencyHermitian<2> MakeHermitianView(const XFourierTypeBufferLock<XFrequencyHermitian<2> >& locked);
+XFrequencyHermitian<2> MakeHermitianView(const XFourierTypeBufferLock<XFrequencyHermitian<2>>& locked);
 
 // Fails an assertion unless the rectangle of signed frequencies lies within [-W/2, W/2) x [-H/2, H/2).
 void CheckWithinFrequencyPlane(const XFrequencyHermitian<2>& plane, const XMathRect& frequencies);

@@ -11,21 +11,21 @@
 // element is written, while the sweep leaves the floating-point result (infinity or NaN) and throws nothing.
 class XSpatialRealProcessingFunctions
 {
-public:
+  public:
     typedef XFFT::XSpatialReal<2> View;
 
-    static void Multiply(View a, View b, View c);                 // c = a x b; a, b, c distinct
-    static void MultiplyInPlace(View a, View b);                  // b = a x b
+    static void Multiply(View a, View b, View c);                   // c = a x b; a, b, c distinct
+    static void MultiplyInPlace(View a, View b);                    // b = a x b
     static void MultiplyByConstant(View a, float constant, View c); // c = a x constant; a, c distinct
     static void MultiplyByConstantInPlace(float constant, View a);  // a = a x constant
-    static void Square(View a, View b);                           // b = a x a; a, b distinct
-    static void SquareInPlace(View a);                            // a = a x a
-    static void SubtractConstant(View a, float constant);         // a = a - constant
-    static void Divide(View a, View b, View c);                   // c = a / b; a, b, c distinct
-    static void DivideInPlace(View a, View b);                    // b = a / b; a, b distinct
-    static void ExpInPlace(View a);                               // a = exp(a)
-    static void MultiplyByExpInto(View a, View b, View c);        // c = a x exp(b); a, b, c distinct
-    static void MultiplyByExp(View a, View b);                    // a = a x exp(b); a, b distinct
+    static void Square(View a, View b);                             // b = a x a; a, b distinct
+    static void SquareInPlace(View a);                              // a = a x a
+    static void SubtractConstant(View a, float constant);           // a = a - constant
+    static void Divide(View a, View b, View c);                     // c = a / b; a, b, c distinct
+    static void DivideInPlace(View a, View b);                      // b = a / b; a, b distinct
+    static void ExpInPlace(View a);                                 // a = exp(a)
+    static void MultiplyByExpInto(View a, View b, View c);          // c = a x exp(b); a, b, c distinct
+    static void MultiplyByExp(View a, View b);                      // a = a x exp(b); a, b distinct
 };
 
 #endif

@@ -61,7 +61,7 @@ namespace
 // A processor described by its CPUID leaves; leaves not listed answer zeros.
 class XFakeProcessor : public XProcessorQueries
 {
-public:
+  public:
     XFakeProcessor(bool hasCpuid, std::map<unsigned, XCpuidRegisters> leaves, bool sseWorks)
         : hasCpuid(hasCpuid), leaves(leaves), sseWorks(sseWorks)
     {
@@ -72,12 +72,9 @@ public:
         registers = found == leaves.end() ? XCpuidRegisters{} : found->second;
         return hasCpuid;
     }
-    bool ExecutesSse() const override
-    {
-        return sseWorks;
-    }
+    bool ExecutesSse() const override { return sseWorks; }
 
-private:
+  private:
     bool hasCpuid;
     std::map<unsigned, XCpuidRegisters> leaves;
     bool sseWorks;
@@ -114,8 +111,8 @@ TEST(ProbeCPUFeatures, FeatureWordsAndPackingKinds)
                          {0x80000000u, {0x80000004u, 0, 0, 0}}},
                         true),
          0x0001 | 0x0002 | 0x0004 | 0x0010 | 0x0020 | 0x0040 | 0x0200 | 0x0400 | 0x1000, 2},
-        {"SSE the system does not save",
-         XFakeProcessor(true, {{0, Leaf0(1, false)}, {1, {0x6F6, 0, 0, sse}}}, false), 0x0001 | 0x0002 | 0x0200, -1},
+        {"SSE the system does not save", XFakeProcessor(true, {{0, Leaf0(1, false)}, {1, {0x6F6, 0, 0, sse}}}, false),
+         0x0001 | 0x0002 | 0x0200, -1},
         {"AMD family 5 model 8 (3DNow!, MMX extensions)",
          XFakeProcessor(true,
                         {{0, Leaf0(1, true)},

@@ -20,21 +20,21 @@ inline testing::AssertionResult IsLocatedIn(const std::string& description, cons
 }
 
 // Runs the statement and expects it to throw ExceptionType described as basicText, located in the source leaf.
-#define EXPECT_LOCATED_THROW(statement, ExceptionType, basicText, leaf)                                            \
-    do                                                                                                             \
-    {                                                                                                              \
-        try                                                                                                        \
-        {                                                                                                          \
-            statement;                                                                                             \
-            ADD_FAILURE() << "no exception from " #statement;                                                      \
-        }                                                                                                          \
-        catch (const ExceptionType& thrown)                                                                        \
-        {                                                                                                          \
-            EXPECT_TRUE(IsLocatedIn(thrown.GetDescription(), basicText, leaf));                                    \
-        }                                                                                                          \
+#define EXPECT_LOCATED_THROW(statement, ExceptionType, basicText, leaf)                                                \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        try                                                                                                            \
+        {                                                                                                              \
+            statement;                                                                                                 \
+            ADD_FAILURE() << "no exception from " #statement;                                                          \
+        }                                                                                                              \
+        catch (const ExceptionType& thrown)                                                                            \
+        {                                                                                                              \
+            EXPECT_TRUE(IsLocatedIn(thrown.GetDescription(), basicText, leaf));                                        \
+        }                                                                                                              \
     } while (false)
 
-#define EXPECT_ASSERTION_IN(statement, leaf)                                                                       \
+#define EXPECT_ASSERTION_IN(statement, leaf)                                                                           \
     EXPECT_LOCATED_THROW(statement, XAssertionFailedException, "An assertion failed.", leaf)
 
 #endif

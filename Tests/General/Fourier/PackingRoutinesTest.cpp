@@ -31,9 +31,9 @@ TEST(WIntelFourierPackingRoutines, OddOrEmptySizesFailBeforeWriting)
     for (const auto& size : sizes)
     {
         std::vector<float> destination(64, -1.0f);
-        EXPECT_ASSERTION_IN(WIntelFourierPackingRoutines::Convert(source.data(), destination.data(), size.rows,
-                                                                  size.columns),
-                            "WIntelFourierPackingRoutines.cpp");
+        EXPECT_ASSERTION_IN(
+            WIntelFourierPackingRoutines::Convert(source.data(), destination.data(), size.rows, size.columns),
+            "WIntelFourierPackingRoutines.cpp");
         EXPECT_EQ(std::vector<float>(64, -1.0f), destination);
     }
 }
@@ -82,7 +82,7 @@ std::vector<double> CircularConvolution(const std::vector<float>& image, const s
 
 // Multiplying a packed spectrum float by float with the converted transfer function is the multiplication of
 // every coefficient by the real transfer function: transforming back gives W x H times the circular convolution.
-class PackedTransferFunction : public testing::TestWithParam<std::pair<int, int> >
+class PackedTransferFunction : public testing::TestWithParam<std::pair<int, int>>
 {
 };
 

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, PrimitiveAndSweepForms,
     testing::Values(SpatialCase{"Multiply", [](View a, View b, View c) { F::Multiply(a, b, c); }, 2},
                     SpatialCase{"MultiplyInPlace", [](View a, View b, View) { F::MultiplyInPlace(a, b); }, 1},
-                    SpatialCase{"MultiplyByConstant", [](View a, View, View c) { F::MultiplyByConstant(a, 1.5f, c); }, 2},
+                    SpatialCase{"MultiplyByConstant", [](View a, View, View c) { F::MultiplyByConstant(a, 1.5f, c); },
+                                2},
                     SpatialCase{"Square", [](View a, View, View c) { F::Square(a, c); }, 2},
                     SpatialCase{"Divide", [](View a, View b, View c) { F::Divide(a, b, c); }, 2},
                     SpatialCase{"DivideInPlace", [](View a, View b, View) { F::DivideInPlace(a, b); }, 1},
@@ -199,15 +200,15 @@ TEST(FrequencyProcessing, ReadSpectraSmallerThanTheWrittenOneFail)
     EXPECT_ASSERTION_IN(XFrequencyHermitianMultiply(XFFT::XFrequencyHermitian<2>(4, 4, small.data()),
                                                     XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data())),
                         "XSweepOperations.cpp");
-    EXPECT_ASSERTION_IN(XFrequencyHermitianProcessingFunctions::Multiply(
-                            XFFT::XFrequencyHermitian<2>(4, 4, small.data()),
-                            XFFT::XFrequencyHermitian<2>(8, 8, other.data()),
-                            XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data())),
-                        "XSweepOperations.cpp");
+    EXPECT_ASSERTION_IN(
+        XFrequencyHermitianProcessingFunctions::Multiply(XFFT::XFrequencyHermitian<2>(4, 4, small.data()),
+                                                         XFFT::XFrequencyHermitian<2>(8, 8, other.data()),
+                                                         XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data())),
+        "XSweepOperations.cpp");
     EXPECT_EQ(std::vector<float>(64, 2.0f), spectrum);
-    EXPECT_ASSERTION_IN(XFrequencyHermitianProcessingFunctions::Multiply(
-                            XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data()),
-                            XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data()),
-                            XFFT::XFrequencyHermitian<2>(8, 8, other.data())),
-                        "XFrequencyHermitianProcessingFunctions.cpp");
+    EXPECT_ASSERTION_IN(
+        XFrequencyHermitianProcessingFunctions::Multiply(XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data()),
+                                                         XFFT::XFrequencyHermitian<2>(8, 8, spectrum.data()),
+                                                         XFFT::XFrequencyHermitian<2>(8, 8, other.data())),
+        "XFrequencyHermitianProcessingFunctions.cpp");
 }

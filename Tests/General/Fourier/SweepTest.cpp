@@ -42,10 +42,7 @@ struct XSlotCounter
 // Counts the visits of each point of a rectangle.
 struct XPointCounter
 {
-    void Visit(int x, int y)
-    {
-        ++counts[(y - area.y0) * (area.x1 - area.x0) + (x - area.x0)];
-    }
+    void Visit(int x, int y) { ++counts[(y - area.y0) * (area.x1 - area.x0) + (x - area.x0)]; }
     void VisitRow(int x0, int x1, int y)
     {
         for (int x = x0; x < x1; ++x)
@@ -63,7 +60,7 @@ std::vector<float> Iota(int count)
 }
 } // namespace
 
-class FrequencyPlaneSweep : public testing::TestWithParam<std::pair<int, int> >
+class FrequencyPlaneSweep : public testing::TestWithParam<std::pair<int, int>>
 {
 };
 
@@ -266,6 +263,7 @@ TEST(WrappedTileRange, LatticePositionsInsideARectangle)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.indices, WrappedTileRange(c.r, c.step, c.origin)) << c.r.x0 << ", " << c.r.x1;
-    EXPECT_ASSERTION_IN(WrappedTileRange(XMathRect{0, 0, 1, 1}, XMathVector<2, int>{{0, 1}}, XMathVector<2, int>{{0, 0}}),
-                        "XWrappedTileRange.cpp");
+    EXPECT_ASSERTION_IN(
+        WrappedTileRange(XMathRect{0, 0, 1, 1}, XMathVector<2, int>{{0, 1}}, XMathVector<2, int>{{0, 0}}),
+        "XWrappedTileRange.cpp");
 }

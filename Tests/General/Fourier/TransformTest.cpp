@@ -23,8 +23,8 @@ struct SlotCase
 TEST(PackedIndex, EightByFourTable)
 {
     const SlotCase cases[] = {
-        {0, 0, 0, 0, false},  {4, 0, 7, 0, false},  {0, 2, 24, 0, false}, {4, 2, 31, 0, false},
-        {1, 1, 9, 1, false},  {-1, -1, 9, 1, true}, {0, 1, 8, 8, false},  {0, -1, 8, 8, true},
+        {0, 0, 0, 0, false},  {4, 0, 7, 0, false},  {0, 2, 24, 0, false},  {4, 2, 31, 0, false},
+        {1, 1, 9, 1, false},  {-1, -1, 9, 1, true}, {0, 1, 8, 8, false},   {0, -1, 8, 8, true},
         {4, 1, 15, 8, false}, {1, 2, 17, 1, false}, {1, -2, 17, 1, false}, {-4, -2, 31, 0, false},
     };
     for (const SlotCase& c : cases)
@@ -38,7 +38,7 @@ TEST(PackedIndex, EightByFourTable)
 
 // Every frequency of [-W/2, W/2] x [-H/2, H/2] read through PackedIndex from the engine's forward transform is
 // the coefficient of the direct DFT.
-class EngineForward : public testing::TestWithParam<std::pair<int, int> >
+class EngineForward : public testing::TestWithParam<std::pair<int, int>>
 {
 };
 
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EngineForward,
 TEST(FourierTransform, BufferFormsLockAndDoNotScale)
 {
     const int w = 16, h = 8, n = w * h;
-    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > image(w, h), back(w, h);
-    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > spectrum(w, h);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> image(w, h), back(w, h);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> spectrum(w, h);
     std::fill(image.GetData(), image.GetData() + n, 1.0f);
 
     XFFT::XFourierTransform<2>& transform = XFFT::GetFourierTransform();
@@ -87,20 +87,20 @@ TEST(FourierTransform, InPlaceFormsShareTheMemoryAndRoundTripTimesTheSize)
 {
     const int w = 8, h = 16, n = w * h;
     const std::vector<float> samples = RandomSamples(17u, n);
-    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > image(w, h);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> image(w, h);
     std::copy(samples.begin(), samples.end(), image.GetData());
     const std::vector<float> expected = PackedFromFullSpectrum(DirectDftOfReal(samples, w, h), w, h);
 
     XFFT::XFourierTransform<2>& transform = XFFT::GetFourierTransform();
     XFFT::XFourierTransform<2>::HermitianBuffer spectrum = transform.ForwardInPlace(image);
     {
-        const XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > locked(spectrum);
+        const XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> locked(spectrum);
         EXPECT_EQ(image.GetData(), locked.GetData());
         for (int i = 0; i < n; ++i)
             EXPECT_NEAR(expected[i], locked.GetData()[i], 1e-4) << i;
     }
     XFFT::XFourierTransform<2>::SpatialBuffer back = transform.InverseInPlace(spectrum);
-    const XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > locked(back);
+    const XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> locked(back);
     EXPECT_EQ(image.GetData(), locked.GetData());
     for (int i = 0; i < n; ++i)
         EXPECT_NEAR(samples[i] * n, locked.GetData()[i], 1e-3) << i;
@@ -156,13 +156,13 @@ TEST(WFourierTransform, SizeFaultsFailAssertionsBeforeAnyTransform)
     EXPECT_ASSERTION_IN(transform.GetRealSpec(6, 8), "WTransform2D.cpp");
     EXPECT_ASSERTION_IN(transform.GetComplexSpec(8, 12), "WTransform2D.cpp");
     std::vector<float> a(64, 1.0f), b(64, -1.0f);
-    EXPECT_ASSERTION_IN(transform.ForwardRealRaw(XFFT::XSpatialReal<2>{8, 8, a.data()},
-                                                 XFFT::XFrequencyHermitian<2>(4, 8, b.data())),
-                        "WTransform2D.cpp");
+    EXPECT_ASSERTION_IN(
+        transform.ForwardRealRaw(XFFT::XSpatialReal<2>{8, 8, a.data()}, XFFT::XFrequencyHermitian<2>(4, 8, b.data())),
+        "WTransform2D.cpp");
     EXPECT_EQ(std::vector<float>(64, -1.0f), b);
-    EXPECT_ASSERTION_IN(transform.InverseComplexRaw(XFFT::XComplexView{4, 4, a.data()},
-                                                    XFFT::XComplexView{4, 2, b.data()}),
-                        "WTransform2D.cpp");
+    EXPECT_ASSERTION_IN(
+        transform.InverseComplexRaw(XFFT::XComplexView{4, 4, a.data()}, XFFT::XComplexView{4, 2, b.data()}),
+        "WTransform2D.cpp");
 }
 
 TEST(WFourierTransform, PrimitiveFailuresBecomeIntelExceptions)
