@@ -51,9 +51,9 @@ void HomomorphicExp(float* p, int step, int n, long packingKind)
 void HomomorphicMultiply(const float* source, int sourceStep, float* destination, int destinationStep, int n,
                          long packingKind)
 {
-    if (packingKind == kPrimitivesPackingKind)
+    // The primitive multiplies contiguous arrays only; strided ones take the loop.
+    if (UsesPrimitives(packingKind, sourceStep) && destinationStep == 1)
     {
-        // The filter always passes contiguous arrays here.
         CheckIntelStatus(ippsMul_32f_I(source, destination, n));
         return;
     }

@@ -5,9 +5,9 @@
 
 // The element-wise steps of the homomorphic filter over n floats that lie `step`
 // elements apart. Each has two forms that agree up to rounding: the
-// performance-primitives calls, used on processors of packing kind 2 (and, for
-// the logarithm and the exponential, only for contiguous data), and plain loops
-// in double precision for every other kind. The kind defaults to the
+// performance-primitives calls, used for contiguous data on processors of
+// packing kind 2, and plain loops in double precision for strided data and
+// every other kind. The kind defaults to the
 // process-wide one (IntelPackingKind, probed once); passing another selects the
 // form explicitly.
 //

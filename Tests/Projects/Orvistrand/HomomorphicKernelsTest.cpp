@@ -89,10 +89,10 @@ TEST(HomomorphicKernels, StridedDataTouchesOnlyItsElements)
         EXPECT_EQ(1.0f, expValues[0]);
         EXPECT_EQ(float(std::exp(1.0)), expValues[2]);
         EXPECT_EQ(7.0f, expValues[3]);
-    }
 
-    const std::vector<float> factors = {2.0f, -1.0f, 3.0f, -1.0f, 4.0f, -1.0f};
-    std::vector<float> products = {1.0f, 1.0f, 1.0f, 5.0f, 5.0f, 5.0f, 9.0f, 9.0f, 9.0f};
-    HomomorphicMultiply(factors.data(), 2, products.data(), 3, 3, 4);
-    EXPECT_EQ((std::vector<float>{2.0f, 1.0f, 1.0f, 15.0f, 5.0f, 5.0f, 36.0f, 9.0f, 9.0f}), products);
+        const std::vector<float> factors = {2.0f, -1.0f, 3.0f, -1.0f, 4.0f, -1.0f};
+        std::vector<float> products = {1.0f, 1.0f, 1.0f, 5.0f, 5.0f, 5.0f, 9.0f, 9.0f, 9.0f};
+        HomomorphicMultiply(factors.data(), 2, products.data(), 3, 3, kind);
+        EXPECT_EQ((std::vector<float>{2.0f, 1.0f, 1.0f, 15.0f, 5.0f, 5.0f, 36.0f, 9.0f, 9.0f}), products);
+    }
 }
