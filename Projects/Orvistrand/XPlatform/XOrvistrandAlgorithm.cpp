@@ -1,7 +1,5 @@
 #include "XOrvistrandAlgorithm.h"
 
-#include <cmath>
-
 #include "RestoreSelfDescriber.h"
 #include "XAssert.h"
 #include "XLockedRasterBuffer.h"
