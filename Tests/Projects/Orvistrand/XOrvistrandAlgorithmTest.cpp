@@ -95,7 +95,7 @@ TEST(XOrvistrandAlgorithm, RefusesPositiveLevelsAndForeignParameters)
     }
     catch (const XAssertionFailedException& e)
     {
-        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 52", e.GetDescription());
+        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 50", e.GetDescription());
     }
 
     XOtherParameters other;
@@ -106,7 +106,7 @@ TEST(XOrvistrandAlgorithm, RefusesPositiveLevelsAndForeignParameters)
     }
     catch (const XAssertionFailedException& e)
     {
-        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 21", e.GetDescription());
+        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 19", e.GetDescription());
     }
     EXPECT_EQ(std::vector<unsigned char>(16, 77), pixels);
 }
