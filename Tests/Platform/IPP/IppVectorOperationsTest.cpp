@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -103,4 +107,90 @@ TEST(Dispatch, StaticInitCountsItsCalls)
     const int before = ippStaticInitCallCount();
     EXPECT_EQ(ippStsNoErr, ippStaticInit());
     EXPECT_EQ(before + 1, ippStaticInitCallCount());
+}
+
+namespace
+{
+// Distance in units in the last place between two finite floats of the same sign.
+int UlpDistance(float a, float b)
+{
+    int32_t ia, ib;
+    std::memcpy(&ia, &a, sizeof ia);
+    std::memcpy(&ib, &b, sizeof ib);
+    return std::abs(ia - ib);
+}
+
+// Every stride-th float bit pattern from low to high: an even sample of every binade in between.
+std::vector<float> FloatsBetween(uint32_t lowBits, uint32_t highBits, uint32_t stride)
+{
+    std::vector<float> values;
+    for (uint64_t bits = lowBits; bits <= highBits; bits += stride)
+    {
+        const uint32_t pattern = static_cast<uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        values.push_back(value);
+    }
+    return values;
+}
+
+void ExpectWithinOneUlp(const std::vector<float>& inputs, const std::vector<float>& outputs, double (*exact)(double))
+{
+    int worst = 0, failures = 0;
+    for (size_t i = 0; i < inputs.size(); ++i)
+    {
+        const float expected = static_cast<float>(exact(inputs[i]));
+        const int distance = UlpDistance(expected, outputs[i]);
+        worst = std::max(worst, distance);
+        // The first few failures say where; the count says how many.
+        if (distance > 1 && ++failures <= 5)
+            ADD_FAILURE() << "at " << inputs[i] << ": " << outputs[i] << " instead of " << expected;
+    }
+    EXPECT_EQ(0, failures);
+    EXPECT_LE(worst, 1);
+}
+} // namespace
+
+// The exponential and logarithm run their own polynomials; they must agree with the library's double-precision
+// functions rounded to float, within one unit in the last place, over the whole float range they meet.
+TEST(ExpAndLn, AgreeWithTheDoublePrecisionFunctionsWithinOneUlp)
+{
+    // Exponents from -103 (results in the subnormal range) up to 88.7 (the largest finite result), both signs.
+    std::vector<float> exponents = FloatsBetween(0x00000000u, 0x42B17217u, 997);
+    const std::vector<float> negatives = FloatsBetween(0x80000000u, 0xC2CE0000u, 997);
+    exponents.insert(exponents.end(), negatives.begin(), negatives.end());
+    std::vector<float> exps(exponents.size());
+    ASSERT_EQ(ippStsNoErr, ippsExp_32f(exponents.data(), exps.data(), static_cast<int>(exps.size())));
+    ExpectWithinOneUlp(exponents, exps, [](double x) { return std::exp(x); });
+
+    // Every positive finite float, subnormals included.
+    const std::vector<float> positives = FloatsBetween(0x00000001u, 0x7F7FFFFFu, 1999);
+    std::vector<float> logs = positives;
+    ASSERT_EQ(ippStsNoErr, ippsLn_32f_I(logs.data(), static_cast<int>(logs.size())));
+    ExpectWithinOneUlp(positives, logs, [](double x) { return std::log(x); });
+}
+
+TEST(ExpAndLn, SpecialValues)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Floats exps = {0.0f, 89.0f, -104.0f, inf, -inf, nan, -0.0f};
+    ASSERT_EQ(ippStsNoErr, ippsExp_32f_I(exps.data(), static_cast<int>(exps.size())));
+    EXPECT_EQ(1.0f, exps[0]);
+    EXPECT_EQ(inf, exps[1]);
+    EXPECT_EQ(0.0f, exps[2]);
+    EXPECT_EQ(inf, exps[3]);
+    EXPECT_EQ(0.0f, exps[4]);
+    EXPECT_TRUE(std::isnan(exps[5]));
+    EXPECT_EQ(1.0f, exps[6]);
+
+    Floats logs = {1.0f, 0.0f, -0.0f, -1.0f, inf, -inf, nan, 1e-45f};
+    ASSERT_EQ(ippStsNoErr, ippsLn_32f_I(logs.data(), static_cast<int>(logs.size())));
+    EXPECT_EQ(0.0f, logs[0]);
+    EXPECT_EQ(-inf, logs[1]);
+    EXPECT_EQ(-inf, logs[2]);
+    EXPECT_TRUE(std::isnan(logs[3]));
+    EXPECT_EQ(inf, logs[4]);
+    EXPECT_TRUE(std::isnan(logs[5]));
+    EXPECT_TRUE(std::isnan(logs[6]));
+    EXPECT_EQ(float(std::log(double(1e-45f))), logs[7]);
 }
