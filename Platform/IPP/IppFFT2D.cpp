@@ -275,7 +275,7 @@ IppStatus TransformPackedToReal(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, i
                        reinterpret_cast<Ipp32fc*>(work.halfSpectrum));
     const bool direct = IsUsableInPlace(pDst, dstStep, work.rowBytes);
     float* output = direct ? pDst : work.staging;
-    // c2r overwrites the half spectrum, which lives in the work buffer.
+    // c2r overwrites the half spectrum, which is the specification's scratch.
     fftwf_execute_dft_c2r(spec->inverse, work.halfSpectrum, output);
     if (!direct)
         CopyRows(output, work.rowBytes, pDst, dstStep, work.rowBytes, work.height);

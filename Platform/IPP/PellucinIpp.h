@@ -9,100 +9,100 @@
 // a positive code for a warning (the result is written).
 
 #ifdef __cplusplus
-extern "C"
-{
+extern "C" {
 #endif
 
-    typedef int IppStatus;
-    typedef float Ipp32f;
-    typedef unsigned char Ipp8u;
-    typedef struct
-    {
-        Ipp32f re;
-        Ipp32f im;
-    } Ipp32fc;
+typedef int IppStatus;
+typedef float Ipp32f;
+typedef unsigned char Ipp8u;
+typedef struct
+{
+    Ipp32f re;
+    Ipp32f im;
+} Ipp32fc;
 
-    enum
-    {
-        ippStsContextMatchErr = -17,
-        ippStsFftFlagErr = -16,
-        ippStsFftOrderErr = -15,
-        ippStsStepErr = -14,
-        ippStsMemAllocErr = -9,
-        ippStsNullPtrErr = -8,
-        ippStsSizeErr = -6,
-        ippStsErr = -2,
-        ippStsNoErr = 0,
-        ippStsNoOperation = 1,
-        ippStsDivByZero = 6,
-        ippStsNonIntelCpu = 20,
-        ippStsIntelCpu = 21
-    };
+enum
+{
+    ippStsContextMatchErr = -17,
+    ippStsFftFlagErr = -16,
+    ippStsFftOrderErr = -15,
+    ippStsStepErr = -14,
+    ippStsMemAllocErr = -9,
+    ippStsNullPtrErr = -8,
+    ippStsSizeErr = -6,
+    ippStsErr = -2,
+    ippStsNoErr = 0,
+    ippStsNoOperation = 1,
+    ippStsDivByZero = 6,
+    ippStsNonIntelCpu = 20,
+    ippStsIntelCpu = 21
+};
 
-    // Scaling flags of a transform specification.
-    enum
-    {
-        IPP_FFT_DIV_INV_BY_N = 2, // the inverse transform divides by width x height; the forward one does not
-        IPP_FFT_NODIV_BY_ANY = 8  // neither direction scales
-    };
+// Scaling flags of a transform specification.
+enum
+{
+    IPP_FFT_DIV_INV_BY_N = 2, // the inverse transform divides by width x height; the forward one does not
+    IPP_FFT_NODIV_BY_ANY = 8  // neither direction scales
+};
 
-    typedef enum
-    {
-        ippAlgHintNone = 0,
-        ippAlgHintFast = 1,
-        ippAlgHintAccurate = 2
-    } IppHintAlgorithm;
+typedef enum
+{
+    ippAlgHintNone = 0,
+    ippAlgHintFast = 1,
+    ippAlgHintAccurate = 2
+} IppHintAlgorithm;
 
-    typedef struct IppiFFTSpec_R_32f IppiFFTSpec_R_32f;
-    typedef struct IppiFFTSpec_C_32fc IppiFFTSpec_C_32fc;
+typedef struct IppiFFTSpec_R_32f IppiFFTSpec_R_32f;
+typedef struct IppiFFTSpec_C_32fc IppiFFTSpec_C_32fc;
 
-    // Processor dispatch. The transforms and loops here have one code path, so the initialisation only records that
-    // it ran; ippStaticInitCallCount (our own, not part of the primitives) tells how often it ran in this process.
-    IppStatus ippStaticInit(void);
-    int ippStaticInitCallCount(void);
+// Processor dispatch. The transforms and loops here have one code path, so the initialisation only records that
+// it ran; ippStaticInitCallCount (our own, not part of the primitives) tells how often it ran in this process.
+IppStatus ippStaticInit(void);
+int ippStaticInitCallCount(void);
 
-    // Two-dimensional transform specifications for 2^orderX columns and 2^orderY rows. Creating one plans both
-    // directions; the plans are kept until the specification is freed. Real transforms need orders of at least 1
-    // (the packed layout pairs columns and rows), complex ones at least 0.
-    IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
-                                     IppHintAlgorithm hint);
-    IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
-                                      IppHintAlgorithm hint);
-    IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize);
-    IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize);
-    IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec);
-    IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec);
+// Two-dimensional transform specifications for 2^orderX columns and 2^orderY rows. Creating one plans both
+// directions; the plans are kept until the specification is freed. Real transforms need orders of at least 1
+// (the packed layout pairs columns and rows), complex ones at least 0. A real specification also
+// holds the half spectrum its transforms work in, so a specification serves one call at a time.
+IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
+                                 IppHintAlgorithm hint);
+IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
+                                  IppHintAlgorithm hint);
+IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize);
+IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize);
+IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec);
+IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec);
 
-    // Real rows of floats to the packed half spectrum and back. Steps are row strides in bytes; pBuffer is a work
-    // buffer of at least the specification's buffer size. Source and destination may be the same memory.
-    IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
-                                         const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
-    IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
-                                         const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
+// Real rows of floats to the packed half spectrum and back. Steps are row strides in bytes; pBuffer is a work
+// buffer of at least the specification's buffer size. Source and destination may be the same memory.
+IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
+                                     const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
+IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
+                                     const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
 
-    // Complex transforms in natural frequency order.
-    IppStatus ippiFFTFwd_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
-                                       const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer);
-    IppStatus ippiFFTInv_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
-                                       const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer);
+// Complex transforms in natural frequency order.
+IppStatus ippiFFTFwd_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
+                                   const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer);
+IppStatus ippiFFTInv_CToC_32fc_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int dstStep,
+                                   const IppiFFTSpec_C_32fc* pFFTSpec, Ipp8u* pBuffer);
 
-    // Element-wise operations on len floats (len > 0). Suffix _I: in place on the last array argument.
-    IppStatus ippsCopy_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
-    IppStatus ippsAdd_32f_I(const Ipp32f* pSrc, Ipp32f* pSrcDst, int len);
-    IppStatus ippsAddC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
-    IppStatus ippsSubC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
-    IppStatus ippsMul_32f(const Ipp32f* pSrc1, const Ipp32f* pSrc2, Ipp32f* pDst, int len);
-    IppStatus ippsMul_32f_I(const Ipp32f* pSrc, Ipp32f* pSrcDst, int len);
-    IppStatus ippsMulC_32f(const Ipp32f* pSrc, Ipp32f val, Ipp32f* pDst, int len);
-    IppStatus ippsMulC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
-    IppStatus ippsSqr_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
-    IppStatus ippsSqr_32f_I(Ipp32f* pSrcDst, int len);
-    // pDst = pSrc2 / pSrc1: the second argument is divided by the first. A zero divisor still writes its element
-    // (the floating-point quotient) and makes the call answer ippStsDivByZero once every element is written.
-    IppStatus ippsDiv_32f(const Ipp32f* pSrc1, const Ipp32f* pSrc2, Ipp32f* pDst, int len);
-    IppStatus ippsExp_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
-    IppStatus ippsExp_32f_I(Ipp32f* pSrcDst, int len);
-    IppStatus ippsLn_32f_I(Ipp32f* pSrcDst, int len);
+// Element-wise operations on len floats (len > 0). Suffix _I: in place on the last array argument.
+IppStatus ippsCopy_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
+IppStatus ippsAdd_32f_I(const Ipp32f* pSrc, Ipp32f* pSrcDst, int len);
+IppStatus ippsAddC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
+IppStatus ippsSubC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
+IppStatus ippsMul_32f(const Ipp32f* pSrc1, const Ipp32f* pSrc2, Ipp32f* pDst, int len);
+IppStatus ippsMul_32f_I(const Ipp32f* pSrc, Ipp32f* pSrcDst, int len);
+IppStatus ippsMulC_32f(const Ipp32f* pSrc, Ipp32f val, Ipp32f* pDst, int len);
+IppStatus ippsMulC_32f_I(Ipp32f val, Ipp32f* pSrcDst, int len);
+IppStatus ippsSqr_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
+IppStatus ippsSqr_32f_I(Ipp32f* pSrcDst, int len);
+// pDst = pSrc2 / pSrc1: the second argument is divided by the first. A zero divisor still writes its element
+// (the floating-point quotient) and makes the call answer ippStsDivByZero once every element is written.
+IppStatus ippsDiv_32f(const Ipp32f* pSrc1, const Ipp32f* pSrc2, Ipp32f* pDst, int len);
+IppStatus ippsExp_32f(const Ipp32f* pSrc, Ipp32f* pDst, int len);
+IppStatus ippsExp_32f_I(Ipp32f* pSrcDst, int len);
+IppStatus ippsLn_32f_I(Ipp32f* pSrcDst, int len);
 
 #ifdef __cplusplus
 }
