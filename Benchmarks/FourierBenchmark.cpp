@@ -16,19 +16,14 @@ namespace
 {
 typedef std::chrono::steady_clock Clock;
 
-// The best of several rounds of the mean time per run, in milliseconds: the least disturbed measurement.
+// The mean time per run of one round, in milliseconds.
 double MillisecondsPerRun(const std::function<void()>& run, int runsPerRound)
 {
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round)
-    {
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < runsPerRound; ++i)
-            run();
-        const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / runsPerRound);
-    }
-    return best;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < runsPerRound; ++i)
+        run();
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+    return elapsed.count() / runsPerRound;
 }
 
 void Measure(int size)
@@ -61,8 +56,14 @@ void Measure(int size)
     };
 
     const int runs = std::max(4, (1 << 22) / (size * size));
-    const double engineTime = MillisecondsPerRun(throughEngine, runs);
-    const double rawTime = MillisecondsPerRun(rawFftw, runs);
+    // Rounds of the two alternate, and the best round of each counts: the least disturbed measurement, taken
+    // under the same load for both.
+    double engineTime = 1e30, rawTime = 1e30;
+    for (int round = 0; round < 7; ++round)
+    {
+        engineTime = std::min(engineTime, MillisecondsPerRun(throughEngine, runs));
+        rawTime = std::min(rawTime, MillisecondsPerRun(rawFftw, runs));
+    }
     std::printf("%5d x %-5d %10.3f ms %10.3f ms %8.1f %%\n", size, size, engineTime, rawTime,
                 100.0 * (engineTime - rawTime) / rawTime);
     fftwf_destroy_plan(forward);
