@@ -18,7 +18,7 @@ namespace
 const int realSpecTag = 0x52463332;    // "RF32"
 const int complexSpecTag = 0x43463332; // "CF32"
 
-// The work-buffer size is reported as an int; larger transforms are refused when the specification is made.
+// The work-buffer size is reported as an int; larger transforms are refused when the FFT setup is made.
 const int maxOrderSum = 26;
 
 const int workAlignment = 32;
@@ -228,7 +228,7 @@ IppStatus CheckTransformArguments(const void* pSrc, int srcStep, const void* pDs
     return srcStep < rowBytes || dstStep < rowBytes ? ippStsStepErr : ippStsNoErr;
 }
 
-// Where a real transform works: the specification's half spectrum, and a staging plane in the caller's work
+// Where a real transform works: the FFT setup's half spectrum, and a staging plane in the caller's work
 // buffer for arrays FFTW cannot use directly.
 struct RealWork
 {
@@ -275,7 +275,7 @@ IppStatus TransformPackedToReal(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, i
                        reinterpret_cast<Ipp32fc*>(work.halfSpectrum));
     const bool direct = IsUsableInPlace(pDst, dstStep, work.rowBytes);
     float* output = direct ? pDst : work.staging;
-    // c2r overwrites the half spectrum, which is the specification's scratch.
+    // c2r overwrites the half spectrum, which is the FFT setup's scratch.
     fftwf_execute_dft_c2r(spec->inverse, work.halfSpectrum, output);
     if (!direct)
         CopyRows(output, work.rowBytes, pDst, dstStep, work.rowBytes, work.height);

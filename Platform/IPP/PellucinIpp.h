@@ -61,7 +61,7 @@ IppStatus ippStaticInit(void);
 int ippStaticInitCallCount(void);
 
 // Two-dimensional transform specifications for 2^orderX columns and 2^orderY rows. Creating one plans both
-// directions; the plans are kept until the specification is freed. Real transforms need orders of at least 1
+// directions; the plans are kept until the FFT setup is freed. Real transforms need orders of at least 1
 // (the packed layout pairs columns and rows), complex ones at least 0. A real specification also
 // holds the half spectrum its transforms work in, so a specification serves one call at a time.
 IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
@@ -74,7 +74,7 @@ IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec);
 IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec);
 
 // Real rows of floats to the packed half spectrum and back. Steps are row strides in bytes; pBuffer is a work
-// buffer of at least the specification's buffer size. Source and destination may be the same memory.
+// buffer of at least the FFT setup's buffer size. Source and destination may be the same memory.
 IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
                                      const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
 IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,

@@ -47,7 +47,7 @@ boost::shared_ptr<Spec> CachedSpec(std::map<std::pair<int, int>, boost::shared_p
 template <class Holder, class Element>
 using Primitive = IppStatus (*)(const Element*, int, Element*, int, const typename Holder::SpecType*, Ipp8u*);
 
-// One out-of-place transform over contiguous rows, with a work buffer of the specification's size for this call
+// One out-of-place transform over contiguous rows, with a work buffer of the FFT setup's size for this call
 // only.
 template <class Holder, class Element>
 void RunTransform(const Holder& spec, Primitive<Holder, Element> primitive, const XPlane& source,

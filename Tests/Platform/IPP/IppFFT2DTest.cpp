@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ComplexCase{"MisalignedPaddedRows", {8, 4}, IPP_FFT_DIV_INV_BY_N, true, {"", 8, 2, false}}),
     [](const testing::TestParamInfo<ComplexCase>& info) { return info.param.name; });
 
-// Argument errors answer their status and leave the specification pointer untouched.
+// Argument errors answer their status and leave the setup pointer untouched.
 TEST(FFTSpecification, RejectsBadOrdersAndFlags)
 {
     struct Case
