@@ -7,10 +7,8 @@
 
 #include <windows.h>
 
-#include "FilterHost.h"
+#include "FilterRunTiming.h"
 #include "HostCodes.h"
-#include "HostDocument.h"
-#include "PluginModule.h"
 
 namespace
 {
@@ -42,13 +40,6 @@ void SaveStrengths(const std::string& luminanceNoise, const std::string& colourN
                    DWORD(colourNoise.size() + 1));
     RegCloseKey(key);
 }
-
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
 } // namespace
 
 int main()
@@ -56,19 +47,12 @@ int main()
     SaveStrengths("0.1", "0.5");
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
-    PluginModule plugin(TAMBERLANE_PLUGIN);
-    FilterHost host(plugin, document);
-
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    const PSOSErr result = host.Run(HostRunOptions());
-    QueryPerformanceCounter(&end);
+    const FilterRunTiming run = TimeFilterRun(TAMBERLANE_PLUGIN, document);
     RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
 
-    const double seconds = Seconds(start, end);
     const double megapixels = double(kWidth) * kHeight / 1e6;
     std::printf("Tamberlane, %d x %d 8-bit RGB (%.1f megapixels), luminance noise 0.1, colour noise 0.5: result %d\n",
-                kWidth, kHeight, megapixels, int(result));
-    std::printf("%.2f s, %.2f megapixels per second\n", seconds, megapixels / seconds);
-    return result == kPSNoErr ? 0 : 1;
+                kWidth, kHeight, megapixels, int(run.result));
+    std::printf("%.2f s, %.2f megapixels per second\n", run.seconds, run.MegapixelsPerSecond(document));
+    return run.result == kPSNoErr ? 0 : 1;
 }

@@ -6,10 +6,8 @@
 
 #include <windows.h>
 
-#include "FilterHost.h"
+#include "FilterRunTiming.h"
 #include "HostCodes.h"
-#include "HostDocument.h"
-#include "PluginModule.h"
 #include "WIntelPackingKind.h"
 
 namespace
@@ -30,13 +28,6 @@ namespace
                     document.SetSample(x, y, plane, std::uint16_t(ramp + (state >> 27)));
                 }
     }
-
-    double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-    {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-    }
 }
 
 int main()
@@ -46,19 +37,12 @@ int main()
 
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
-    PluginModule plugin(WENDLEMOORE_PLUGIN);
-    FilterHost host(plugin, document);
+    const FilterRunTiming run = TimeFilterRun(WENDLEMOORE_PLUGIN, document);
 
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    const PSOSErr result = host.Run(HostRunOptions());
-    QueryPerformanceCounter(&end);
-
-    const double seconds = Seconds(start, end);
     const double megapixels = double(kWidth) * kHeight / 1e6;
     std::printf("Wendlemoore, %d x %d 8-bit RGB (%.1f megapixels), default settings: result %d\n", kWidth, kHeight,
-                megapixels, int(result));
-    std::printf("%.2f s, %.2f megapixels per second (processor packing kind %ld: %s)\n", seconds, megapixels / seconds,
+                megapixels, int(run.result));
+    std::printf("%.2f s, %.2f megapixels per second (processor packing kind %ld: %s)\n", run.seconds, run.MegapixelsPerSecond(document),
                 IntelPackingKind(), IntelPackingKind() == 2 ? "primitives" : "plain loops");
-    return result == kPSNoErr ? 0 : 1;
+    return run.result == kPSNoErr ? 0 : 1;
 }

@@ -1,0 +1,18 @@
+#include "FilterRunTiming.h"
+
+#include <windows.h>
+
+#include "FilterHost.h"
+#include "PluginModule.h"
+
+FilterRunTiming TimeFilterRun(const char* pluginPath, HostDocument& document)
+{
+    PluginModule plugin(pluginPath);
+    FilterHost host(plugin, document);
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const PSOSErr result = host.Run(HostRunOptions());
+    QueryPerformanceCounter(&end);
+    return FilterRunTiming{result, double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart)};
+}
