@@ -95,6 +95,39 @@ TEST_F(XHomomorphicFilterFixture, TransferAtTheDocumentedFrequencies)
     EXPECT_FLOAT_EQ(float(1.0 - 0.5 * std::exp(-0.5)), TransferAt(256, 0));
 }
 
+// sigma, its square, twice that, k and each frequency's share of the exponent are
+// rounded to floats before the exponential is taken in double precision. The values
+// were computed that way with numpy; the formula evaluated wholly in double precision
+// misses each of them by at least one float step.
+struct StagedTransferCase
+{
+    float radius;
+    float amount;
+    int fx;
+    int fy;
+    float value;
+};
+
+TEST_F(XHomomorphicFilterFixture, TransferRoundsItsExponentInSinglePrecision)
+{
+    const StagedTransferCase cases[] = {
+        {7.3f, 1.0f, 1, 0, 0.000101637444f}, // double precision: 0.000101637452
+        {7.3f, 1.0f, 8, 0, 0.0064840144f},   // 0.00648401491
+        {33.4f, 0.77f, 14, 0, 0.49257487f},  // 0.4925749
+        {33.4f, 0.77f, 11, 2, 0.4098243f},   // 0.409824342
+        {60.0f, 0.3f, 11, 3, 0.87712795f},   // 0.877128005
+        {60.0f, 0.3f, 7, 6, 0.8326422f},     // 0.832642257
+    };
+    for (const StagedTransferCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.radius << ", " << c.amount << " at " << c.fx << ", " << c.fy);
+        filter.Build(c.radius, c.amount);
+        EXPECT_EQ(c.value, TransferAt(c.fx, c.fy));
+        // (-fx, -fy) holds the same value, in natural frequency order.
+        EXPECT_EQ(c.value, TransferAt((512 - c.fx) % 512, (512 - c.fy) % 512));
+    }
+}
+
 TEST_F(XHomomorphicFilterFixture, RadiusZeroDampsEveryFrequencyAlike)
 {
     filter.Build(0.0f, 0.3f);
