@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "XAssert.h"
 #include "XRasterAccessor.h"
@@ -73,21 +74,24 @@ inline Sample UnitToSampleClamped(float value)
     return Sample(XSampleScale<Sample>::kFullScale * double(value));
 }
 
-// Truncation toward zero of a double into 32 bits. Values that do not fit, the
-// infinities and NaN give INT_MIN, the processor's "integer indefinite" result
-// of the same conversion, so their low bits are 0.
-inline int TruncateToInt32(double value)
+// The low 32 bits of the integer trunc(value), for every finite value: values
+// outside the int range are first reduced modulo 2^32 (exactly; the remainder
+// keeps the value's sign, so truncating it truncates the value). NaN and the
+// infinities have no integer part and give 0.
+inline std::uint32_t LowBitsOfTruncation(double value)
 {
-    if (!(value > double(INT_MIN) - 1.0 && value < double(INT_MAX) + 1.0))
-        return INT_MIN;
-    return int(value);
+    if (value > double(INT_MIN) - 1.0 && value < double(INT_MAX) + 1.0)
+        return std::uint32_t(int(value));
+    if (!std::isfinite(value))
+        return 0;
+    return std::uint32_t(std::int64_t(std::fmod(value, 4294967296.0)));
 }
 
 // The low bits of trunc(S * v), without a clamp.
 template <class Sample>
 inline Sample UnitToSampleWrapped(float value)
 {
-    return Sample(unsigned(TruncateToInt32(XSampleScale<Sample>::kFullScale * double(value))));
+    return Sample(LowBitsOfTruncation(XSampleScale<Sample>::kFullScale * double(value)));
 }
 
 // The kernels, for either sample depth (the named functions below are their

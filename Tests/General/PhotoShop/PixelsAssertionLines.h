@@ -24,8 +24,8 @@ const int kColourRasterModeLine = 182;
 const int kDestinationModeLine = 190;
 const int kMergePlanesLine = 223;
 // XColourSpaceConversions.h
-const int kWriteBackPlanesLine = 153;
-const int kColourWritePlanesLine = 168;
+const int kWriteBackPlanesLine = 157;
+const int kColourWritePlanesLine = 172;
 // XFloatRasterRegions.cpp
 const int kEmptyPixelAddressLine = 68;
 // XPSTileLayout.cpp

@@ -72,6 +72,9 @@ TEST(PixelsFloat, GreyWritesTruncateClampedOrKeepLowBits)
         {1, 1.02f, 255, 4},    {1, -0.5f, 0, 129},       {1, kNaN, 0, 0},          {1, kInfinity, 255, 0},
         {1, -kInfinity, 0, 0}, {10, 1.0f, 32768, 32768}, {10, 0.5f, 16384, 16384}, {10, 1.5f, 32768, 49152},
         {10, -0.5f, 0, 49152}, {10, kNaN, 0, 0},          {10, 2.5f, 32768, 16384}, {10, 0.99999f, 32767, 32767},
+        // Products outside the 32-bit integer range keep the low bits of the true integer.
+        {1, 1e7f, 255, 128},   {1, -1e7f, 0, 128},       {1, 123456789.0f, 255, 232}, {10, 70000.5f, 32768, 16384},
+        {10, -70001.0f, 0, 32768},
     };
     for (const WriteRow& row : rows)
     {
