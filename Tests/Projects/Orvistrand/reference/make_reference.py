@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the test pictures of the shadow-repair filter and the results it must give.
 
 The expected images are computed here with numpy from the filter's definition, independently of the
@@ -18,7 +18,7 @@ Files (binary PNM; maxval 255 for 8-bit and 32768, the host's 16-bit full scale,
   expected_rgb8_rect.pnm                the result for rgb8 with the filter rectangle FILTER_RECT
   expected_grey16_r100_a08.pnm          the result for grey16 with radius 100, amount 0.8
 
-Run it from this folder: python3 make_reference.py
+Run it from this folder with Debian's numpy: /usr/bin/python3 make_reference.py
 """
 
 import math

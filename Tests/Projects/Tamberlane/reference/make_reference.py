@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Expected results of the noise-reduction filter, computed independently with numpy.
 
 Writes, beside this script, the test pictures input_<mode>.png and the filter's expected
