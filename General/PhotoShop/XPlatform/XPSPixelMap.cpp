@@ -144,6 +144,16 @@ void XPSPixelMap::SetFromAccessor16(const XRasterAccessor<3, unsigned short>& vi
     SetFromAccessor(view, mode);
 }
 
+void XPSPixelMap::SetFromAccessor8(const XRasterAccessor<3, unsigned char>& view)
+{
+    SetFromAccessor(view, imageMode);
+}
+
+void XPSPixelMap::SetFromAccessor16(const XRasterAccessor<3, unsigned short>& view)
+{
+    SetFromAccessor(view, imageMode);
+}
+
 // Every view is made the same way: the map becomes its 3-D accessor of the
 // map's depth, the accessor is transformed, and the result becomes a map of the
 // same mode again.

@@ -72,6 +72,9 @@ struct XPSPixelMap
     // its element size the mode's bytes per channel (assertions otherwise).
     void SetFromAccessor8(const XRasterAccessor<3, unsigned char>& view, int mode);
     void SetFromAccessor16(const XRasterAccessor<3, unsigned short>& view, int mode);
+    // The same, keeping the map's own mode.
+    void SetFromAccessor8(const XRasterAccessor<3, unsigned char>& view);
+    void SetFromAccessor16(const XRasterAccessor<3, unsigned short>& view);
 
     // The same pixels restricted to bounds intersected with r (empty when they do not meet).
     XPSPixelMap Clip(const XMathRect& r) const;

@@ -131,6 +131,27 @@ TEST(PixelsMap, SetFromAccessorChecksPlanesAndDepth)
                       kAccessorDepthLine);
 }
 
+// Without a mode the map keeps its own, with the same checks.
+TEST(PixelsMap, SetFromAccessorInTheMapsOwnMode)
+{
+    TestImage image(XMathRect{-2, 1, 4, 6}, 11);
+    XWordBox inner = image.Map().GetPlane16();
+    inner.low[0] = 0;
+    inner.high[1] = 3;
+    XPSPixelMap copy = image.Map();
+    copy.SetFromAccessor16(inner);
+    EXPECT_EQ(11, copy.imageMode);
+    EXPECT_EQ((XMathRect{0, 1, 4, 3}), copy.GetRect());
+    EXPECT_EQ(&image.Map().GetPlane16().At(0, 1, 0), copy.baseAddr);
+    EXPECT_EQ(image.Map().rowBytes, copy.rowBytes);
+
+    TestImage bytes(XMathRect{0, 0, 2, 2}, 3);
+    XPSPixelMap grey = bytes.Map();
+    grey.imageMode = 1;
+    ExpectAssertionAt([&] { grey.SetFromAccessor8(bytes.Map().GetPlane8()); }, "XPSPixelMap.cpp", kPlaneCountLine);
+    ExpectAssertionAt([&] { copy.SetFromAccessor8(bytes.Map().GetPlane8()); }, "XPSPixelMap.cpp", kAccessorDepthLine);
+}
+
 TEST(PixelsMap, ClipKeepsTheSamePixelsInsideTheIntersection)
 {
     TestImage image(XMathRect{-3, 2, 7, 9}, 11);
