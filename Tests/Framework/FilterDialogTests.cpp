@@ -359,3 +359,23 @@ TEST_F(FilterDialogTest, DragInProgressWhenTheDialogEndsIsEnded)
         EXPECT_EQ(nullptr, GetCapture()) << c.name;
     }
 }
+
+TEST_F(FilterDialogTest, PointerIsTheHandOverAPaneAndTheArrowElsewhere)
+{
+    const Pane pane = ResultPane();
+    const int x = pane.left + 50;
+    const int y = pane.top + 50;
+    const struct
+    {
+        const char* name;
+        DialogAction drag;
+        const char* pointer;
+    } cases[] = {{"released over the pane", DialogAction::Drag(x, y, x + 10, y + 10), "hand"},
+                 {"released beside the panes", DialogAction::Drag(x, y, x, pane.top + pane.height + 20), "arrow"}};
+    for (const auto& c : cases)
+    {
+        HostDocument image = CoordinateDocument(600, 400, 1);
+        RunDialog(image, {c.drag});
+        EXPECT_EQ(c.pointer, GetOption("PointerAtClose")) << c.name;
+    }
+}
