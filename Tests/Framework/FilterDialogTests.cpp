@@ -379,3 +379,15 @@ TEST_F(FilterDialogTest, PointerIsTheHandOverAPaneAndTheArrowElsewhere)
         EXPECT_EQ(c.pointer, GetOption("PointerAtClose")) << c.name;
     }
 }
+
+TEST_F(FilterDialogTest, ClickingTheCheckBoxRecomputesTheResultPane)
+{
+    HostDocument image = CoordinateDocument(600, 400, 1);
+    const DialogRun run = RunDialog(image, {DialogAction::Click(10)}, true /*ok*/);
+    EXPECT_EQ(kPSNoErr, run.result);
+    EXPECT_EQ("Invert", run.Control(10).text);
+    const Pane pane = PaneOf(run, kResultPane);
+    EXPECT_EQ("", ComparePane(run.pixels, pane, image, 0, ViewCorner(300, pane.width, 0),
+                              ViewCorner(200, pane.height, 0), false /*the result pane now shows the image as it is*/));
+    EXPECT_FALSE(SavedInvert());
+}
