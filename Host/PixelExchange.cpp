@@ -113,15 +113,21 @@ void PixelExchange::CheckPadding(const Buffer& buffer)
     const int width = RectWidth(request.rect);
     for (int row = 0; row < RectHeight(request.rect); ++row)
     {
-        const uint8_t* bytes = buffer.memory->Data() + size_t(row) * buffer.rowBytes;
+        uint8_t* bytes = buffer.memory->Data() + size_t(row) * buffer.rowBytes;
+        // A changed byte is poisoned again, so that a buffer taken more than once counts it once.
         const auto check = [&](int begin, int end) {
             for (int offset = begin; offset < end; ++offset)
-                if (bytes[offset] != kPaddingPoison && paddingWrites_++ == 0)
+            {
+                if (bytes[offset] == kPaddingPoison)
+                    continue;
+                bytes[offset] = kPaddingPoison;
+                if (paddingWrites_++ == 0)
                     firstPaddingWrite_ =
                         "byte " + std::to_string(offset) + " of row " + std::to_string(request.rect.top + row) +
                         " of the output buffer (" + std::to_string(buffer.rowBytes) + " bytes a row, " +
                         std::to_string(buffer.columnBytes) + " a pixel, " + std::to_string(width) +
                         " pixels of " + std::to_string(sampleBytes) + " bytes)";
+            }
         };
         if (buffer.columnBytes > sampleBytes)
             for (int column = 0; column < width; ++column)
