@@ -66,10 +66,6 @@ PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destinati
 {
 }
 
-PixelExchange::~PixelExchange()
-{
-}
-
 PSOSErr PixelExchange::Advance()
 {
     ++counters_.advanceStateCalls;
@@ -157,6 +153,8 @@ void PixelExchange::MakeBuffer(Buffer& buffer, const Request& wanted, Kind kind)
     const char* const names[] = {"input", "output", "mask"};
     const std::string name = std::string(names[int(kind)]) + " buffer of " + RowsAndColumns(wanted.rect) +
                              (wanted.factor > 1 ? " at 1/" + std::to_string(wanted.factor) + " scale" : "");
+    // The old buffer goes first: a strict host never hands its memory out again while a stale
+    // pointer could reach it, and a large request does not need both at once.
     buffer.memory.reset();
     buffer.memory.reset(
         new HostBufferMemory(size_t(buffer.rowBytes) * RectHeight(wanted.rect), rules_.strict, name));

@@ -66,7 +66,6 @@ public:
     // layout). Both and the record must outlive the exchange.
     PixelExchange(const HostDocument& source, HostDocument& destination, FilterRecord& record,
                   const PixelExchangeRules& rules = PixelExchangeRules());
-    ~PixelExchange();
     PixelExchange(const PixelExchange&) = delete;
     PixelExchange& operator=(const PixelExchange&) = delete;
 
