@@ -392,8 +392,11 @@ void FilterHost::CheckEveryOutputSampleWritten() const
         throw HostError("the filter wrote " + std::to_string(exchange_->PaddingWrites()) +
                         " bytes between the output samples, the first at " + exchange_->FirstPaddingWrite() +
                         ": rows lie outRowBytes apart and pixels outColumnBytes apart");
-    if (exchange_->Rules().outputStartsWithImage || working_.BytesPerSample() != 2)
+    if (exchange_->Rules().outputStartsWithImage)
         return;
+    // A sample that was in no output buffer is unwritten; so is one that still holds the poison,
+    // which only a 16-bit sample shows for certain.
+    const bool poisonTells = working_.BytesPerSample() == 2;
     const PSRect rect = FilterRectOf(options_);
     long unwritten = 0;
     std::string first;
@@ -401,7 +404,9 @@ void FilterHost::CheckEveryOutputSampleWritten() const
         for (int x = rect.left; x < rect.right; ++x)
             for (int plane = 0; plane < working_.Planes(); ++plane)
                 if ((!document_.HasSelection() || document_.SelectionAt(x, y) != 0) &&
-                    working_.Sample(x, y, plane) == OutputPoison(x, y, plane, 2) && unwritten++ == 0)
+                    (!exchange_->Taken(x, y, plane) ||
+                     (poisonTells && working_.Sample(x, y, plane) == OutputPoison(x, y, plane, 2))) &&
+                    unwritten++ == 0)
                     first = "column " + std::to_string(x) + ", row " + std::to_string(y) + ", plane " +
                             std::to_string(plane);
     if (unwritten > 0)

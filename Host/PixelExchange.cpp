@@ -89,7 +89,11 @@ void PixelExchange::TakeOutput()
         return;
     ++counters_.outputTakes;
     if (rules_.strict)
+    {
         CheckPadding(output_);
+        if (taken_.empty())
+            taken_.assign(size_t(destination_.Width()) * destination_.Height() * destination_.Planes(), false);
+    }
     const Request& request = output_.request;
     const int bytesPerSample = destination_.BytesPerSample();
     for (int y = request.rect.top; y < request.rect.bottom; ++y)
@@ -97,8 +101,12 @@ void PixelExchange::TakeOutput()
         const uint8_t* pixel = output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes;
         for (int x = request.rect.left; x < request.rect.right; ++x, pixel += output_.columnBytes)
             for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
+            {
                 destination_.SetSample(x, y, plane,
                                        ReadSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample));
+                if (!taken_.empty())
+                    taken_[(size_t(y) * destination_.Width() + x) * destination_.Planes() + plane] = true;
+            }
     }
 }
 
