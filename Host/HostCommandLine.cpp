@@ -14,7 +14,15 @@ const char* const kHostUsage =
     "           [--choose ID=TEXT] [--click ID] [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog]\n"
     "           [--screenshot FILE] [--select MASK] [--filter-rect X0,Y0,X1,Y1]\n"
     "           [--exif FILE | --no-exif-property]\n"
-    "           [--image-mode N] [--abort-after N] [--interactive]";
+    "           [--image-mode N] [--abort-after N] [--interactive] [--no-strict]\n"
+    "  run is strict unless --no-strict is given: output buffers start with poison (the filters\n"
+    "  say the host need not copy the source into them), rows are padded by varying amounts,\n"
+    "  buffers may carry an extra plane, steps are 0 where the interleaved default applies, every\n"
+    "  changed request gets fresh memory and a released buffer is made unreadable; a filter that\n"
+    "  reads a released buffer or past a buffer's end, writes between the output samples, or\n"
+    "  leaves an output sample unwritten (outside every output buffer, or in a 16-bit document\n"
+    "  still holding the poison) ends the run with an error.\n"
+    "  --no-strict serves dense buffers filled with the document's pixels (for benchmarks).";
 
 namespace
 {
@@ -100,6 +108,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             line.options.dumpDialog = true;
         else if (option == "--screenshot")
             line.options.screenshotFile = value;
+        else if (option == "--no-strict")
+            line.options.strict = false;
         else if (option == "--set")
         {
             const std::vector<int> move = ParseIntegerList(value, '=', 2, "--set ID=POS");

@@ -12,7 +12,7 @@
 //   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N] [--choose ID=TEXT] [--click ID]
 //       [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog] [--screenshot FILE] [--select MASK]
 //       [--filter-rect X0,Y0,X1,Y1] [--exif FILE | --no-exif-property] [--image-mode N]
-//       [--abort-after N] [--interactive]
+//       [--abort-after N] [--interactive] [--no-strict]
 // The dialog actions (--set, --nudge, --choose, --click, --drag) apply in the order given.
 struct HostCommandLine
 {

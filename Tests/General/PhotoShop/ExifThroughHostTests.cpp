@@ -104,7 +104,10 @@ protected:
     {
         FilterHost host(plugin, document);
         host.SetPropertyError(propertyError);
-        EXPECT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+        // The probe writes no pixels, which the strict host would report as unwritten output.
+        HostRunOptions options;
+        options.strict = false;
+        EXPECT_EQ(kPSNoErr, host.Run(options));
         const std::vector<CapturedWindow> windows = host.CapturedWindows();
         if (windows.size() != 1 || windows[0].caption != "EXIF optics")
             return "no report";
