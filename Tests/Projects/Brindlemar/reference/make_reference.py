@@ -14,6 +14,7 @@ Files (PNG; 16-bit pictures hold the host's 0..32768 samples mapped to 0..65535)
   input_<mode>.png                      the test picture, modes grey8, grey16, rgb8, rgb16
   expected_<mode>_disc.png              amount 3.25, threshold 0 (the defaults), no EXIF: the disc model
   expected_<mode>_disc_t025.png         threshold 0.25, for rgb8 and grey16
+  expected_grey8_disc_t075.png          threshold 0.75: the gradient is compared with 0.5625
   expected_<mode>_exif.png              the Stokseth model of EXIF_BLOCK, for grey8 and rgb16
   expected_rgb8_photo.png               the Stokseth model of the photograph's EXIF (PHOTO_*)
   expected_rgb8_rect.png                the defaults over FILTER_RECT only
@@ -106,6 +107,7 @@ def main():
         expect("disc", mode, disc)
     for mode in ("rgb8", "grey16"):
         expect("disc_t025", mode, disc, threshold=0.25)
+    expect("disc_t075", "grey8", disc, threshold=0.75)
     with open(path("exif_f28_3000dpi.tif"), "wb") as f:
         f.write(optics.exif_block(EXIF_F_NUMBER, EXIF_RESOLUTION, EXIF_UNIT))
     for mode in ("grey8", "rgb16"):
