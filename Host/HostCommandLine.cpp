@@ -11,8 +11,8 @@ const char* const kHostUsage =
     "usage: pellucin-host.exe info PLUGIN\n"
     "       pellucin-host.exe about PLUGIN [--interactive]\n"
     "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel]\n"
-    "           [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N]\n"
-    "           [--abort-after N] [--interactive]";
+    "           [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE | --no-exif-property]\n"
+    "           [--image-mode N] [--abort-after N] [--interactive]";
 
 namespace
 {
@@ -101,6 +101,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             line.selectionMask = value;
         else if (option == "--exif")
             line.exifFile = value;
+        else if (option == "--no-exif-property")
+            line.noExifProperty = true;
         else if (option == "--filter-rect")
         {
             const std::vector<int> c = ParseIntegerList(value, ',', 4, "--filter-rect X0,Y0,X1,Y1");
@@ -126,6 +128,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         else
             Fail("unknown option \"" + option + "\"");
     }
+    if (line.noExifProperty && !line.exifFile.empty())
+        Fail("--exif serves an EXIF block, --no-exif-property offers none: give one of them");
     if (!line.options.showDialog && (!line.options.moves.empty() || line.options.cancelDialog))
         Fail("--set and --cancel drive the filter dialog and need --dialog");
     return line;

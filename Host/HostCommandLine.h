@@ -10,7 +10,8 @@
 //   info PLUGIN
 //   about PLUGIN [--interactive]
 //   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel] [--select MASK]
-//       [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N] [--abort-after N] [--interactive]
+//       [--filter-rect X0,Y0,X1,Y1] [--exif FILE | --no-exif-property] [--image-mode N]
+//       [--abort-after N] [--interactive]
 struct HostCommandLine
 {
     std::string command;
@@ -19,6 +20,8 @@ struct HostCommandLine
     std::string output;
     std::string selectionMask;
     std::string exifFile;
+    // The host offers no EXIF property at all: asking for it answers "no such property".
+    bool noExifProperty = false;
     bool interactive = false;
     HostRunOptions options;
 };
