@@ -22,7 +22,7 @@ const int kFNumber = 33437;
 
 XEXIFReader ReadBlock(const std::string& seedName, const Bytes& block)
 {
-    SaveSeed(seedName, block);
+    SaveSeed("exif", seedName, block);
     return XEXIFReader(ReaderOver(block));
 }
 
@@ -263,7 +263,7 @@ TEST(EXIFReader, TruncatedBlocksAtEveryLengthKeepOnlyWholeEntries)
             SCOPED_TRACE(length);
             const Bytes cut(whole.begin(), whole.begin() + length);
             if (length % 16 == 0)
-                SaveSeed(std::string("truncated-") + (bigEndian ? "mm-" : "ii-") + std::to_string(length), cut);
+                SaveSeed("exif", std::string("truncated-") + (bigEndian ? "mm-" : "ii-") + std::to_string(length), cut);
             const XEXIFReader reader(ReaderOver(cut));
             for (const XTIFFEntries::Key& key : reader.GetEntries().GetKeys())
             {

@@ -174,11 +174,11 @@ Bytes ExifBlockBuilder::Build() const
     return block;
 }
 
-void SaveSeed(const std::string& name, const Bytes& bytes)
+void SaveSeed(const std::string& corpus, const std::string& name, const Bytes& bytes)
 {
     const char* folder = std::getenv("PELLUCIN_SEED_CORPUS");
     if (folder == nullptr || *folder == '\0')
         return;
-    std::ofstream file(std::string(folder) + "/" + name, std::ios::binary);
+    std::ofstream file(std::string(folder) + "/" + corpus + "/" + name, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

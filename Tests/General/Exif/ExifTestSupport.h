@@ -76,8 +76,9 @@ private:
     std::vector<EntrySpec> exif;
 };
 
-// Keeps a block as a seed for the fuzz targets when PELLUCIN_SEED_CORPUS names a
-// folder (the sanitizer build's test run); does nothing otherwise.
-void SaveSeed(const std::string& name, const Bytes& bytes);
+// Keeps an input as a seed of the fuzz target `corpus` (the file `name` in the folder
+// PELLUCIN_SEED_CORPUS/corpus, which must exist) when PELLUCIN_SEED_CORPUS names a folder,
+// as in the sanitizer build's test run; does nothing otherwise.
+void SaveSeed(const std::string& corpus, const std::string& name, const Bytes& bytes);
 
 #endif

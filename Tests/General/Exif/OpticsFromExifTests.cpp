@@ -23,7 +23,7 @@ const int kUnit = Record::kFocalPlaneResolutionUnitTag;
 
 boost::shared_ptr<XEXIFValues> ValuesOf(const std::string& seedName, const Bytes& block)
 {
-    SaveSeed(seedName, block);
+    SaveSeed("exif", seedName, block);
     return Record(ReaderOver(block)).GetValues();
 }
 
@@ -40,7 +40,7 @@ TEST(OpticsFromEXIF, FNumberAndPixelSizeOfCompleteOptics)
         ExifBlockBuilder b(bigEndian);
         b.ExifRational(kFNumber, 28, 10).ExifRational(kResolution, 3000, 1).ExifShort(kUnit, 2);
         const Bytes block = b.Build();
-        SaveSeed(bigEndian ? "optics-mm" : "optics-ii", block);
+        SaveSeed("exif", bigEndian ? "optics-mm" : "optics-ii", block);
         const Record record(ReaderOver(block));
         EXPECT_TRUE(record.HasEXIFIFD());
         EXPECT_TRUE(record.HasCompleteOptics());
