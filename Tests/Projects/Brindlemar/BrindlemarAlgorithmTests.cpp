@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LocksTestSupport.h"
-#include "PreviewBlocks.h"
+#include "PreviewMaps.h"
 #include "XAssertionFailedException.h"
 #include "XBrindlemarAlgorithm.h"
 #include "XBrindlemarParameters.h"
@@ -30,16 +30,6 @@ public:
     int filters = 0;
 };
 
-// Every sample of the map's grey plane, row by row.
-std::vector<int> Samples(const XPSPixelMap& map)
-{
-    const XRasterAccessor<3, unsigned char> planes = map.GetPlane8();
-    std::vector<int> samples;
-    for (int y = planes.low[1]; y < planes.high[1]; ++y)
-        for (int x = planes.low[0]; x < planes.high[0]; ++x)
-            samples.push_back(planes.At(x, y, 0));
-    return samples;
-}
 } // namespace
 
 TEST(XBrindlemarPlugin, NamesTheProductAndItsAlgorithm)
@@ -99,6 +89,29 @@ TEST(XBrindlemarAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
     XPSPixelMap map = preview.GetPixelMap();
     algorithm.ProcessTile(map, 0, parameters, true);
     EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(map));
+}
+
+// Previews at level 0 of a 400 x 300 region are processed at level -1, where amount 13 has the OTF that amount
+// 6.5 has at level 0. The filter of a preview with amount 6.5 (built for 3.25) must not serve a following
+// preview with amount 13 (6.5 at level -1): the result equals that of a fresh algorithm.
+TEST(XBrindlemarAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
+{
+    XHostCallFixture host(420, 320, 1, 1);
+    host.Begin();
+    XPSLockedPixelBuffer first(XMathRect{10, 10, 410, 310}, 1);
+    XPSPixelMap firstMap = first.GetPixelMap();
+    XPSLockedPixelBuffer second(XMathRect{10, 10, 410, 310}, 1);
+    XPSPixelMap secondMap = second.GetPixelMap();
+
+    XBrindlemarAlgorithm earlier;
+    XBrindlemarParameters half(6.5f, 0.0f, 0.0204f);
+    earlier.ProcessTile(firstMap, 0, half, true);
+    XBrindlemarParameters full(13.0f, 0.0f, 0.0204f);
+    earlier.ProcessTile(firstMap, 0, full, true);
+
+    XBrindlemarAlgorithm fresh;
+    fresh.ProcessTile(secondMap, 0, full, true);
+    EXPECT_TRUE(Samples(firstMap) == Samples(secondMap));
 }
 
 TEST(XBrindlemarAlgorithm, RefusesALevelAboveZero)

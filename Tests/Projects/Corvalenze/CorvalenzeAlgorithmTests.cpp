@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LocksTestSupport.h"
-#include "PreviewBlocks.h"
+#include "PreviewMaps.h"
 #include "XAssertionFailedException.h"
 #include "XBrindlemarParameters.h"
 #include "XCorvalenzeAlgorithm.h"
@@ -113,6 +113,29 @@ TEST(XCorvalenzeAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
     algorithm.ProcessTile(map, 0, parameters, true);
     EXPECT_GT(ChangedSamples(host, map), 400 * 300 / 2);
     EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(map));
+}
+
+// Previews at level 0 of a 400 x 300 region are processed at level -1, where Blur 13 has the OTF that Blur 6.5
+// has at level 0. The filter of a preview with Blur 6.5 (built for 3.25) must not serve a following preview
+// with Blur 13: the result equals that of a fresh algorithm.
+TEST(XCorvalenzeAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
+{
+    XHostCallFixture host(420, 320, 1, 1);
+    host.Begin();
+    XPSLockedPixelBuffer first(XMathRect{10, 10, 410, 310}, 1);
+    XPSPixelMap firstMap = first.GetPixelMap();
+    XPSLockedPixelBuffer second(XMathRect{10, 10, 410, 310}, 1);
+    XPSPixelMap secondMap = second.GetPixelMap();
+
+    XCorvalenzeAlgorithm earlier;
+    XBrindlemarParameters half(6.5f, 0.0f, 0.0f);
+    earlier.ProcessTile(firstMap, 0, half, true);
+    XBrindlemarParameters full(13.0f, 0.0f, 0.0f);
+    earlier.ProcessTile(firstMap, 0, full, true);
+
+    XCorvalenzeAlgorithm fresh;
+    fresh.ProcessTile(secondMap, 0, full, true);
+    EXPECT_TRUE(Samples(firstMap) == Samples(secondMap));
 }
 
 TEST(XCorvalenzeAlgorithm, RefusesALevelAboveZero)

@@ -1,7 +1,21 @@
-#ifndef PREVIEWBLOCKS_H
-#define PREVIEWBLOCKS_H
+#ifndef PREVIEWMAPS_H
+#define PREVIEWMAPS_H
+
+#include <vector>
 
 #include "XPSPixelMap.h"
+
+// Every sample of an 8-bit map, plane by plane, row by row.
+inline std::vector<int> Samples(const XPSPixelMap& map)
+{
+    const XRasterAccessor<3, unsigned char> planes = map.GetPlane8();
+    std::vector<int> samples;
+    for (int plane = planes.low[2]; plane < planes.high[2]; ++plane)
+        for (int y = planes.low[1]; y < planes.high[1]; ++y)
+            for (int x = planes.low[0]; x < planes.high[0]; ++x)
+                samples.push_back(planes.At(x, y, plane));
+    return samples;
+}
 
 // Whether an 8-bit map is made of 2 x 2 blocks of one value in every plane, counted from its low corner (even
 // width and height): how a preview processed one level coarser than its output looks.
