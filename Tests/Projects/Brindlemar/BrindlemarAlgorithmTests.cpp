@@ -96,22 +96,9 @@ TEST(XBrindlemarAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
 // preview with amount 13 (6.5 at level -1): the result equals that of a fresh algorithm.
 TEST(XBrindlemarAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
 {
-    XHostCallFixture host(420, 320, 1, 1);
-    host.Begin();
-    XPSLockedPixelBuffer first(XMathRect{10, 10, 410, 310}, 1);
-    XPSPixelMap firstMap = first.GetPixelMap();
-    XPSLockedPixelBuffer second(XMathRect{10, 10, 410, 310}, 1);
-    XPSPixelMap secondMap = second.GetPixelMap();
-
-    XBrindlemarAlgorithm earlier;
     XBrindlemarParameters half(6.5f, 0.0f, 0.0204f);
-    earlier.ProcessTile(firstMap, 0, half, true);
     XBrindlemarParameters full(13.0f, 0.0f, 0.0204f);
-    earlier.ProcessTile(firstMap, 0, full, true);
-
-    XBrindlemarAlgorithm fresh;
-    fresh.ProcessTile(secondMap, 0, full, true);
-    EXPECT_TRUE(Samples(firstMap) == Samples(secondMap));
+    EXPECT_TRUE(SecondPreviewEqualsAFreshOne<XBrindlemarAlgorithm>(half, full));
 }
 
 TEST(XBrindlemarAlgorithm, RefusesALevelAboveZero)

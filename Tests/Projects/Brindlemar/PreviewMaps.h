@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "LocksTestSupport.h"
+#include "XBrindlemarParameters.h"
+#include "XPSLockedPixelBuffer.h"
 #include "XPSPixelMap.h"
 
 // Every sample of an 8-bit map, plane by plane, row by row.
@@ -32,6 +35,27 @@ inline bool IsMadeOfTwoByTwoBlocks(const XPSPixelMap& map)
                     return false;
             }
     return true;
+}
+
+// A preview at level 0 of a 400 x 300 grey region in a 420 x 320 image, processed by an algorithm that has
+// already made a preview of the region with `earlier`, against the same preview by a fresh algorithm.
+template <class Algorithm>
+bool SecondPreviewEqualsAFreshOne(XBrindlemarParameters& earlier, XBrindlemarParameters& later)
+{
+    XHostCallFixture host(420, 320, 1, 1);
+    host.Begin();
+    const XMathRect region = {10, 10, 410, 310};
+    XPSLockedPixelBuffer first(region, 1);
+    XPSPixelMap firstMap = first.GetPixelMap();
+    XPSLockedPixelBuffer second(region, 1);
+    XPSPixelMap secondMap = second.GetPixelMap();
+
+    Algorithm used;
+    used.ProcessTile(firstMap, 0, earlier, true);
+    used.ProcessTile(firstMap, 0, later, true);
+    Algorithm fresh;
+    fresh.ProcessTile(secondMap, 0, later, true);
+    return Samples(firstMap) == Samples(secondMap);
 }
 
 #endif

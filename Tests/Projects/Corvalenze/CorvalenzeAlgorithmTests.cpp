@@ -120,22 +120,9 @@ TEST(XCorvalenzeAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
 // with Blur 13: the result equals that of a fresh algorithm.
 TEST(XCorvalenzeAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
 {
-    XHostCallFixture host(420, 320, 1, 1);
-    host.Begin();
-    XPSLockedPixelBuffer first(XMathRect{10, 10, 410, 310}, 1);
-    XPSPixelMap firstMap = first.GetPixelMap();
-    XPSLockedPixelBuffer second(XMathRect{10, 10, 410, 310}, 1);
-    XPSPixelMap secondMap = second.GetPixelMap();
-
-    XCorvalenzeAlgorithm earlier;
     XBrindlemarParameters half(6.5f, 0.0f, 0.0f);
-    earlier.ProcessTile(firstMap, 0, half, true);
     XBrindlemarParameters full(13.0f, 0.0f, 0.0f);
-    earlier.ProcessTile(firstMap, 0, full, true);
-
-    XCorvalenzeAlgorithm fresh;
-    fresh.ProcessTile(secondMap, 0, full, true);
-    EXPECT_TRUE(Samples(firstMap) == Samples(secondMap));
+    EXPECT_TRUE(SecondPreviewEqualsAFreshOne<XCorvalenzeAlgorithm>(half, full));
 }
 
 TEST(XCorvalenzeAlgorithm, RefusesALevelAboveZero)
