@@ -275,3 +275,19 @@ TEST(EXIFReader, TruncatedBlocksAtEveryLengthKeepOnlyWholeEntries)
         }
     }
 }
+
+// Distinct tags may all point at one large range of the block; what the table keeps for all
+// of them together is bounded (16 MiB), so a small crafted block cannot ask for gigabytes.
+TEST(EXIFReader, ValuesOfAllEntriesTogetherAreBounded)
+{
+    const std::uint32_t valueSize = 1u << 20;
+    ExifBlockBuilder b(false);
+    for (int tag = 1; tag <= 20; ++tag)
+        b.Ifd0Raw(tag, 7, valueSize, 512);
+    Bytes block = b.Build();
+    block.resize(512 + valueSize, 0xAB);
+    const XEXIFReader reader(ReaderOver(block));
+    for (int tag = 1; tag <= 20; ++tag)
+        EXPECT_EQ(tag <= 16, reader.HasEntry(kIFD0, tag)) << tag;
+    EXPECT_EQ(valueSize, reader.FindEntry(kIFD0, 16).bytes.size());
+}
