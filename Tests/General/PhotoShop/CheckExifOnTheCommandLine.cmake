@@ -3,9 +3,10 @@
 # cmake -DRUNNER=<wine-run> -DHOST=<pellucin-host.exe> -DPLUGIN=<ExifProbe.8bf> -DINPUT=<image>
 #       -DPHOTOGRAPH=<camera JPEG> -DFOLDER=<work folder> -P CheckExifOnTheCommandLine.cmake
 
+# The probe writes no pixels, which the strict host would report as unwritten output: --no-strict.
 function(expect_report)
   cmake_parse_arguments(ARG "" "REPORT" "ARGS" ${ARGN})
-  execute_process(COMMAND "${RUNNER}" "${HOST}" run "${PLUGIN}" "${INPUT}" "${FOLDER}/exif-cli-out.png" ${ARG_ARGS}
+  execute_process(COMMAND "${RUNNER}" "${HOST}" run "${PLUGIN}" "${INPUT}" "${FOLDER}/exif-cli-out.png" --no-strict ${ARG_ARGS}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "pellucin-host ${ARG_ARGS}: exit ${result}\n${out}\n${err}")
