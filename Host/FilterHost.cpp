@@ -256,8 +256,8 @@ void FilterHost::BeginRun(const HostRunOptions& options)
     displayCalls_.clear();
     browsedUrls_.clear();
     if (driver_)
-        driver_->SetScript(
-            DialogScript{options.showDialog, options.moves, options.cancelDialog, options.captionScripts});
+        driver_->SetScript(DialogScript{options.showDialog, options.actions, options.cancelDialog, options.dumpDialog,
+                                        options.captureDialog, options.screenshotFile, options.captionScripts});
 
     record_ = FilterRecord();
     record_.abortProc = HostCallbacks::TestAbort;

@@ -18,8 +18,11 @@
 struct HostRunOptions
 {
     bool showDialog = false;            // send Parameters first, so that the filter shows its dialog
-    std::vector<TrackbarMove> moves;    // with showDialog: trackbar moves, then OK
+    std::vector<DialogAction> actions;  // with showDialog: a person's actions in order, then OK
     bool cancelDialog = false;          // with showDialog: press Cancel instead of OK
+    bool dumpDialog = false;            // with showDialog: the controls on standard error after the actions
+    bool captureDialog = false;         // with showDialog: keep the dialog's pixels after the actions
+    std::string screenshotFile;         // with showDialog: and write them into this PNG file
     int abortAfter = 0;                 // answer the Nth abort check with yes (0: never)
     bool hasFilterRect = false;         // else the selection's bounds, or the whole image
     PSRect filterRect = {0, 0, 0, 0};

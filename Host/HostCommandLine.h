@@ -9,8 +9,10 @@
 // The command line of pellucin-host.exe:
 //   info PLUGIN
 //   about PLUGIN [--interactive]
-//   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel] [--select MASK]
+//   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N] [--choose ID=TEXT] [--click ID]
+//       [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog] [--screenshot FILE] [--select MASK]
 //       [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N] [--abort-after N] [--interactive]
+// The dialog actions (--set, --nudge, --choose, --click, --drag) apply in the order given.
 struct HostCommandLine
 {
     std::string command;

@@ -53,4 +53,4 @@ expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --exif host-
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png STDERR "message box [Probe]: exif none")
 set(ENV{HOST_PROBE} "")
 expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --cancel
-  STDERR "error: --set and --cancel drive the filter dialog and need --dialog")
+  STDERR "drive the filter dialog and need --dialog")

@@ -163,13 +163,13 @@ TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
     FilterHost host(*plugin_, document_);
     HostRunOptions options;
     options.showDialog = true;
-    options.moves = {{11, 300}, {11, 500}};
+    options.actions = {DialogAction::SetTrackbar(11, 300), DialogAction::SetTrackbar(11, 500)};
     ASSERT_EQ(kPSNoErr, host.Run(options));
     EXPECT_EQ(127, document_.Sample(3, 3, 1)) << "500 / 1000 of 255";
     EXPECT_TRUE(host.CapturedWindows().empty()) << "the driven dialog is not reported";
     EXPECT_TRUE(host.Driver()->ScriptErrors().empty());
 
-    options.moves = {{12, 300}};
+    options.actions = {DialogAction::SetTrackbar(12, 300)};
     ASSERT_EQ(kPSNoErr, host.Run(options));
     EXPECT_EQ(std::vector<std::string>({"the dialog \"Probe\" has no control 12"}), host.Driver()->ScriptErrors());
 

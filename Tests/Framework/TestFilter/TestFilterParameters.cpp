@@ -6,10 +6,11 @@
 namespace
 {
 const int kInvertKey = 0;
+const int kAmountKey = 1;
 }
 
-TestFilterParameters::TestFilterParameters(bool invert)
-    : invert(invert)
+TestFilterParameters::TestFilterParameters(bool invert, float amount)
+    : invert(invert), amount(amount)
 {
 }
 
@@ -23,10 +24,21 @@ void TestFilterParameters::SetInverts(bool newInvert)
     invert = newInvert;
 }
 
+float TestFilterParameters::GetAmount() const
+{
+    return amount;
+}
+
+void TestFilterParameters::SetAmount(float newAmount)
+{
+    amount = newAmount;
+}
+
 boost::shared_ptr<XDataHolder> TestFilterParameters::Describe() const
 {
     boost::shared_ptr<XDataHolder> description = CreateDataHolder();
     description->SetBool(kInvertKey, invert);
+    description->SetFloat(kAmountKey, amount);
     return description;
 }
 
@@ -37,5 +49,7 @@ boost::shared_ptr<XSelfDescriber> TestFilterParameters::Clone() const
 
 boost::shared_ptr<XSelfDescriber> TestFilterParameters::CreateFromDescription(const XDataHolder& description) const
 {
-    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey)));
+    // Settings saved before the amount existed keep the default amount.
+    const float savedAmount = description.HasKey(kAmountKey) ? description.GetFloat(kAmountKey) : amount;
+    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey), savedAmount));
 }
