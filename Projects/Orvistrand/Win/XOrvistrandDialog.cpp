@@ -1,0 +1,144 @@
+#include "XOrvistrandDialog.h"
+
+#include <commctrl.h>
+
+#include "FilterRecord.h"
+#include "OrvistrandSliderScales.h"
+#include "XAssert.h"
+#include "XPSDialogProcedures.h"
+#include "XPSFilterRecordLock.h"
+#include "XPSPluginInstance.h"
+#include "XWendlemooreParameters.h"
+
+namespace
+{
+    const int kTicFrequency = 100;
+    const int kPageSize = 100;
+}
+
+XOrvistrandDialog::~XOrvistrandDialog()
+{
+}
+
+bool XOrvistrandDialog::Run()
+{
+    const HWND parent = static_cast<HWND>(XPSFilterRecordLock::GetFilterRecord()->platformData->hwnd);
+    return DialogBoxParamA(GetPluginInstance(), "ORVISTRANDDIALOG", parent, StaticXPSPluginDialogEventHandler, 0) ==
+           1;
+}
+
+INT_PTR XOrvistrandDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY)
+    {
+        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    }
+    if (message == WM_HSCROLL)
+    {
+        OnSliderScroll(HWND(lParam));
+        return 0;
+    }
+    return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+void XOrvistrandDialog::OnInitDialog(HWND window, POINT point)
+{
+    InitDialog(window, point);
+    radiusSlider.Setup(window, kRadiusSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    amountSlider.Setup(window, kAmountSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    const XWendlemooreParameters& settings = GetParameters();
+    radiusSlider.SetPosition(SliderPositionFromRadius(settings.GetRadius()));
+    amountSlider.SetPosition(SliderPositionFromAmount(settings.GetAmount(), amountSlider.GetRangeSize()));
+    SetItemInt(kRadiusText, RadiusShown(settings.GetRadius()));
+    SetItemInt(kAmountText, AmountPercentShown(settings.GetAmount()));
+    radiusArrows.Attach(window, kRadiusArrows);
+    amountArrows.Attach(window, kAmountArrows);
+    Recompute();
+}
+
+bool XOrvistrandDialog::OnCommand(int controlId)
+{
+    return HandleSharedCommand(controlId);
+}
+
+void XOrvistrandDialog::CreateProxies()
+{
+    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+}
+
+void XOrvistrandDialog::UpdateResultProxy(bool recompute)
+{
+    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+}
+
+bool XOrvistrandDialog::IsLivePreview()
+{
+    return false;
+}
+
+XWendlemooreParameters& XOrvistrandDialog::GetParameters() const
+{
+    XWendlemooreParameters* settings = dynamic_cast<XWendlemooreParameters*>(&GetEditedParameters());
+    XASSERT(settings != 0);
+    return *settings;
+}
+
+void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
+{
+    if (trackbar == radiusSlider.GetWindow())
+    {
+        const int position = radiusSlider.GetPosition();
+        GetParameters().SetRadius(RadiusFromSliderPosition(position));
+        SetItemInt(kRadiusText, RadiusShownForSliderPosition(position));
+    }
+    else if (trackbar == amountSlider.GetWindow())
+    {
+        GetParameters().SetAmount(AmountFromSliderPosition(amountSlider.GetPosition(), amountSlider.GetRangeSize()));
+        SetItemInt(kAmountText, AmountPercentShown(GetParameters().GetAmount()));
+    }
+    else
+        return;
+    // Without a live preview a moving trackbar only redraws; letting go recomputes.
+    if (IsLivePreview())
+        UpdateResultProxy(true);
+    RedrawProxies();
+    XUpdateWindow();
+}
+
+void XOrvistrandDialog::OnNotify(const NMHDR& header)
+{
+    const int controlId = int(header.idFrom);
+    if ((controlId == kRadiusSlider || controlId == kAmountSlider) && header.code == UINT(NM_RELEASEDCAPTURE))
+    {
+        OnMouseUp();
+        return;
+    }
+    if (header.code != UINT(UDN_DELTAPOS))
+        return;
+    // The arrows move their trackbar by minus the reported change: up means right.
+    const int steps = -reinterpret_cast<const NMUPDOWN&>(header).iDelta;
+    if (controlId == kRadiusArrows)
+    {
+        const float radius = RadiusFromSliderPosition(NudgeSlider(radiusSlider, kRadiusText, steps));
+        GetParameters().SetRadius(radius);
+        SetItemInt(kRadiusText, RadiusShown(radius));
+    }
+    else if (controlId == kAmountArrows)
+    {
+        const float amount = AmountFromSliderPosition(NudgeSlider(amountSlider, kAmountText, steps),
+                                                      amountSlider.GetRangeSize());
+        GetParameters().SetAmount(amount);
+        SetItemInt(kAmountText, AmountPercentShown(amount));
+    }
+    else
+        return;
+    Recompute();
+}
+
+void XOrvistrandDialog::Recompute()
+{
+    UpdateResultProxy(true);
+    RedrawProxies();
+    XUpdateWindow();
+}
