@@ -1,0 +1,180 @@
+#include "FilterDialogRun.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    const char* const kSettingsRoot = "SOFTWARE\\Pellucine\\";
+
+    HostRunOptions DialogOptions(const std::vector<DialogAction>& actions, bool cancel)
+    {
+        HostRunOptions options;
+        options.showDialog = true;
+        options.actions = actions;
+        options.cancelDialog = cancel;
+        // Capturing makes the driver keep the controls and the pixels after the actions.
+        options.captureDialog = true;
+        return options;
+    }
+}
+
+FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input,
+                                 const std::vector<DialogAction>& actions, bool cancel)
+    : output(input)
+{
+    FilterHost host(plugin, output);
+    result = host.Run(DialogOptions(actions, cancel));
+    if (host.Driver() != nullptr)
+    {
+        controls = host.Driver()->FilterDialogControls();
+        pixels = host.Driver()->FilterDialogPixels();
+        scriptErrors = host.Driver()->ScriptErrors();
+    }
+}
+
+const ControlState& FilterDialogRun::Control(int id) const
+{
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [id](const ControlState& control) { return control.id == id; });
+    if (found == controls.end())
+    {
+        ADD_FAILURE() << "the dialog has no control " << id;
+        static const ControlState none = {};
+        return none;
+    }
+    return *found;
+}
+
+int FilterDialogRun::Position(int trackbarId) const
+{
+    return Control(trackbarId).position;
+}
+
+const std::string& FilterDialogRun::Text(int id) const
+{
+    return Control(id).text;
+}
+
+HostDocument FilterDialogRun::PanePixels(int placeholderId) const
+{
+    const ControlState& pane = Control(placeholderId);
+    HostDocument shown(pane.right - pane.left, pane.bottom - pane.top, 3, 1);
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+        {
+            const uint32_t rgb = pixels.At(pane.left + x, pane.top + y);
+            for (int plane = 0; plane < 3; ++plane)
+                shown.SetSample(x, y, plane, uint16_t((rgb >> (16 - 8 * plane)) & 0xFF));
+        }
+    return shown;
+}
+
+HostDocument FilteredWithoutDialog(PluginModule& plugin, const HostDocument& input, const HostRunOptions& options)
+{
+    HostDocument output = input;
+    FilterHost host(plugin, output);
+    EXPECT_EQ(0, host.Run(options));
+    return output;
+}
+
+std::map<std::string, std::string> SavedSettings(const std::string& product)
+{
+    std::map<std::string, std::string> texts;
+    HKEY key = 0;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, (kSettingsRoot + product).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return texts;
+    for (DWORD index = 0;; ++index)
+    {
+        char name[64];
+        DWORD nameLength = sizeof name;
+        BYTE data[256];
+        DWORD dataLength = sizeof data;
+        DWORD type = 0;
+        if (RegEnumValueA(key, index, name, &nameLength, 0, &type, data, &dataLength) != ERROR_SUCCESS)
+            break;
+        texts[name] = type == REG_DWORD ? std::to_string(*reinterpret_cast<const DWORD*>(data))
+                                        : std::string(reinterpret_cast<const char*>(data));
+    }
+    RegCloseKey(key);
+    return texts;
+}
+
+void SaveSettings(const std::string& product, const std::map<std::string, std::string>& texts)
+{
+    HKEY key = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, (kSettingsRoot + product).c_str(), 0, 0, 0,
+                                             KEY_WRITE, 0, &key, 0));
+    for (const auto& entry : texts)
+        RegSetValueExA(key, entry.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(entry.second.c_str()),
+                       DWORD(entry.second.size() + 1));
+    RegCloseKey(key);
+}
+
+void ForgetSettings(const std::string& product)
+{
+    RegDeleteKeyA(HKEY_CURRENT_USER, (kSettingsRoot + product).c_str());
+}
+
+int LargestDifference(const HostDocument& a, const HostDocument& b)
+{
+    EXPECT_EQ(a.Width(), b.Width());
+    EXPECT_EQ(a.Height(), b.Height());
+    EXPECT_EQ(a.Planes(), b.Planes());
+    int largest = 0;
+    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+        for (int x = 0; x < std::min(a.Width(), b.Width()); ++x)
+            for (int plane = 0; plane < std::min(a.Planes(), b.Planes()); ++plane)
+                largest = std::max(largest, std::abs(int(a.Sample(x, y, plane)) - int(b.Sample(x, y, plane))));
+    return largest;
+}
+
+HostDocument Crop(const HostDocument& document, const PSRect& rect)
+{
+    HostDocument part(rect.right - rect.left, rect.bottom - rect.top, 3, 1);
+    for (int y = 0; y < part.Height(); ++y)
+        for (int x = 0; x < part.Width(); ++x)
+            for (int plane = 0; plane < 3; ++plane)
+                part.SetSample(x, y, plane,
+                               document.Sample(rect.left + x, rect.top + y, std::min(plane, document.Planes() - 1)));
+    return part;
+}
+
+std::unique_ptr<PluginModule> FilterDialogSuite::plugin;
+
+FilterDialogSuite::FilterDialogSuite(const std::string& product) : product(product)
+{
+    ForgetSettings(product);
+}
+
+FilterDialogSuite::~FilterDialogSuite()
+{
+    ForgetSettings(product);
+}
+
+void FilterDialogSuite::LoadPlugin(const std::string& path)
+{
+    plugin.reset(new PluginModule(path));
+}
+
+void FilterDialogSuite::UnloadPlugin()
+{
+    plugin.reset();
+}
+
+PluginModule& FilterDialogSuite::Plugin()
+{
+    return *plugin;
+}
+
+FilterDialogRun FilterDialogSuite::Run(const HostDocument& picture, const std::vector<DialogAction>& actions,
+                                       bool cancel)
+{
+    FilterDialogRun run(Plugin(), picture, actions, cancel);
+    EXPECT_TRUE(run.scriptErrors.empty()) << testing::PrintToString(run.scriptErrors);
+    return run;
+}
