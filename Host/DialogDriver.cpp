@@ -393,7 +393,6 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
     const HWND dialog = HWND(window);
     if (action.kind == DialogAction::kDrag || action.kind == DialogAction::kPressMouse)
     {
-        SendMouse(dialog, WM_MOUSEMOVE, 0, action.x0, action.y0);
         SendMouse(dialog, WM_LBUTTONDOWN, MK_LBUTTON, action.x0, action.y0);
         if (action.kind == DialogAction::kPressMouse)
             return;

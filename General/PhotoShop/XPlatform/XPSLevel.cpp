@@ -38,6 +38,12 @@ XMathRect DivideRectInward(const XMathRect& r, int divisorX, int divisorY)
     return XMathRect::FromCorners(divided.LowCorner(), divided.HighCorner());
 }
 
+XMathRect DivideRectOutward(const XMathRect& r, int divisorX, int divisorY)
+{
+    return XMathRect{FloorDivide(r.x0, divisorX), FloorDivide(r.y0, divisorY), CeilDivide(r.x1, divisorX),
+                     CeilDivide(r.y1, divisorY)};
+}
+
 XMathRect ConvertRectBetweenLevels(const XMathRect& r, int fromLevel, int toLevel)
 {
     XASSERT(toLevel - fromLevel >= -30 && toLevel - fromLevel <= 30);

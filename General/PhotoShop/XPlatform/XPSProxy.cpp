@@ -158,7 +158,12 @@ XMathRect XPSProxy::GetViewRect() const
 
 XMathRect XPSProxy::RectAtZoom(int level) const
 {
-    return ConvertRectBetweenLevels(GetViewRect(), zoomLevel, level);
+    if (level >= zoomLevel)
+        return MultiplyRect(GetViewRect(), 1 << (level - zoomLevel));
+    // Rounded outwards: a view that starts or ends inside a coarser pixel still gets that
+    // pixel, so no column or row of an enlarged pane is left undrawn.
+    const int divisor = 1 << (zoomLevel - level);
+    return DivideRectOutward(GetViewRect(), divisor, divisor);
 }
 
 XMathRect XPSProxy::ImageRectAtLevel(int level) const

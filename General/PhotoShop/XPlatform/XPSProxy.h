@@ -57,7 +57,8 @@ public:
     // The part of the image at the current level that fills the pane; it reaches beyond
     // the image where the image is smaller than the pane.
     XMathRect GetViewRect() const;
-    // The view rectangle at another level.
+    // The view rectangle at another level; at a coarser level every pixel that the view
+    // touches.
     XMathRect RectAtZoom(int level) const;
     // The whole image's rectangle at a level.
     XMathRect ImageRectAtLevel(int level) const;
