@@ -5,6 +5,7 @@
 #include "FilterRecord.h"
 #include "OrvistrandSliderScales.h"
 #include "XAssert.h"
+#include "XPSDialogRefresh.h"
 #include "XPSDialogProcedures.h"
 #include "XPSFilterRecordLock.h"
 #include "XPSPluginInstance.h"
@@ -54,7 +55,7 @@ void XOrvistrandDialog::OnInitDialog(HWND window, POINT point)
     SetItemInt(kAmountText, AmountPercentShown(settings.GetAmount()));
     radiusArrows.Attach(window, kRadiusArrows);
     amountArrows.Attach(window, kAmountArrows);
-    Recompute();
+    RecomputeAndShow(*this);
 }
 
 bool XOrvistrandDialog::OnCommand(int controlId)
@@ -99,11 +100,7 @@ void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
     }
     else
         return;
-    // Without a live preview a moving trackbar only redraws; letting go recomputes.
-    if (IsLivePreview())
-        UpdateResultProxy(true);
-    RedrawProxies();
-    XUpdateWindow();
+    ShowTrackbarMovement(*this);
 }
 
 void XOrvistrandDialog::OnNotify(const NMHDR& header)
@@ -133,12 +130,5 @@ void XOrvistrandDialog::OnNotify(const NMHDR& header)
     }
     else
         return;
-    Recompute();
-}
-
-void XOrvistrandDialog::Recompute()
-{
-    UpdateResultProxy(true);
-    RedrawProxies();
-    XUpdateWindow();
+    RecomputeAndShow(*this);
 }

@@ -42,8 +42,6 @@ public:
 private:
     void OnSliderScroll(HWND trackbar);
     void OnNotify(const NMHDR& header);
-    // Recompute the result pane and show it at once.
-    void Recompute();
 
     XDialogSlider radiusSlider;
     XDialogSlider amountSlider;

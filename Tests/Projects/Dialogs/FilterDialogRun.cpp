@@ -37,6 +37,11 @@ FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input
     }
 }
 
+bool FilterDialogRun::HasControl(int id) const
+{
+    return std::any_of(controls.begin(), controls.end(), [id](const ControlState& control) { return control.id == id; });
+}
+
 const ControlState& FilterDialogRun::Control(int id) const
 {
     const auto found = std::find_if(controls.begin(), controls.end(),
@@ -131,6 +136,17 @@ int LargestDifference(const HostDocument& a, const HostDocument& b)
             for (int plane = 0; plane < std::min(a.Planes(), b.Planes()); ++plane)
                 largest = std::max(largest, std::abs(int(a.Sample(x, y, plane)) - int(b.Sample(x, y, plane))));
     return largest;
+}
+
+PSRect CentredView(const HostDocument& picture, const HostDocument& pane)
+{
+    // The view's top-left corner is half a pane from the middle, rounded down.
+    PSRect view;
+    view.left = int16_t(picture.Width() / 2 - (pane.Width() + 1) / 2);
+    view.top = int16_t(picture.Height() / 2 - (pane.Height() + 1) / 2);
+    view.right = int16_t(view.left + pane.Width());
+    view.bottom = int16_t(view.top + pane.Height());
+    return view;
 }
 
 HostDocument Crop(const HostDocument& document, const PSRect& rect)

@@ -23,6 +23,7 @@ struct FilterDialogRun
     FilterDialogRun(PluginModule& plugin, const HostDocument& input, const std::vector<DialogAction>& actions,
                     bool cancel = false);
 
+    bool HasControl(int id) const;
     // The control with this id; fails the test when the dialog has none.
     const ControlState& Control(int id) const;
     int Position(int trackbarId) const;
@@ -43,6 +44,9 @@ void ForgetSettings(const std::string& product);
 
 // The largest difference of two documents' samples (their sizes and planes must agree).
 int LargestDifference(const HostDocument& a, const HostDocument& b);
+// The region a pane of the given size shows at 100 % when the view is centred on the picture's
+// middle (the filter rectangle is the whole picture), in picture coordinates.
+PSRect CentredView(const HostDocument& picture, const HostDocument& pane);
 // The part of a document inside a rectangle, as an 8-bit RGB picture (grey repeated).
 HostDocument Crop(const HostDocument& document, const PSRect& rect);
 

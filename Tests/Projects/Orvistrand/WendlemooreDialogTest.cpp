@@ -167,13 +167,8 @@ TEST_F(WendlemooreDialog, PanesShowTheInputAndTheFilteredRegionAt100Percent)
 {
     const FilterDialogRun run = Run({}, true);
     const HostDocument result = run.PanePixels(kResultPane);
-    // The view is centred on the image's middle: its top-left corner is half a pane away.
     const HostDocument picture = ShadedPicture();
-    PSRect view;
-    view.left = int16_t(picture.Width() / 2 - (result.Width() + 1) / 2);
-    view.top = int16_t(picture.Height() / 2 - (result.Height() + 1) / 2);
-    view.right = int16_t(view.left + result.Width());
-    view.bottom = int16_t(view.top + result.Height());
+    const PSRect view = CentredView(picture, result);
     EXPECT_EQ(0, LargestDifference(Crop(picture, view), run.PanePixels(kOriginalPane)));
 
     // An independent run of the filter over exactly that region.
