@@ -12,7 +12,8 @@ const char* const kHostUsage =
     "       pellucin-host.exe about PLUGIN [--interactive]\n"
     "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N]\n"
     "           [--choose ID=TEXT] [--click ID] [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog]\n"
-    "           [--screenshot FILE] [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE]\n"
+    "           [--screenshot FILE] [--select MASK] [--filter-rect X0,Y0,X1,Y1]\n"
+    "           [--exif FILE | --no-exif-property]\n"
     "           [--image-mode N] [--abort-after N] [--interactive]";
 
 namespace
@@ -128,6 +129,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             line.selectionMask = value;
         else if (option == "--exif")
             line.exifFile = value;
+        else if (option == "--no-exif-property")
+            line.noExifProperty = true;
         else if (option == "--filter-rect")
         {
             const std::vector<int> c = ParseIntegerList(value, ',', 4, "--filter-rect X0,Y0,X1,Y1");
@@ -153,6 +156,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         else
             Fail("unknown option \"" + option + "\"");
     }
+    if (line.noExifProperty && !line.exifFile.empty())
+        Fail("--exif serves an EXIF block, --no-exif-property offers none: give one of them");
     const bool drivesDialog = !line.options.actions.empty() || line.options.cancelDialog ||
                               line.options.dumpDialog || !line.options.screenshotFile.empty();
     if (!line.options.showDialog && drivesDialog)

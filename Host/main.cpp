@@ -28,6 +28,8 @@ PSOSErr RunCommand(const HostCommandLine& line)
     if (!line.exifFile.empty())
         document.SetEXIF(ReadEXIFFile(line.exifFile));
     FilterHost host(plugin, document, line.interactive);
+    if (line.noExifProperty)
+        host.SetPropertyError(kPSPropertyUndefined);
     const PSOSErr result = host.Run(line.options);
     if (result == kPSNoErr)
         WriteImageFile(document, line.output);

@@ -359,3 +359,35 @@ TEST_F(FilterDialogTest, DragInProgressWhenTheDialogEndsIsEnded)
         EXPECT_EQ(nullptr, GetCapture()) << c.name;
     }
 }
+
+TEST_F(FilterDialogTest, PointerIsTheHandOverAPaneAndTheArrowElsewhere)
+{
+    const Pane pane = ResultPane();
+    const int x = pane.left + 50;
+    const int y = pane.top + 50;
+    const struct
+    {
+        const char* name;
+        DialogAction drag;
+        const char* pointer;
+    } cases[] = {{"released over the pane", DialogAction::Drag(x, y, x + 10, y + 10), "hand"},
+                 {"released beside the panes", DialogAction::Drag(x, y, x, pane.top + pane.height + 20), "arrow"}};
+    for (const auto& c : cases)
+    {
+        HostDocument image = CoordinateDocument(600, 400, 1);
+        RunDialog(image, {c.drag});
+        EXPECT_EQ(c.pointer, GetOption("PointerAtClose")) << c.name;
+    }
+}
+
+TEST_F(FilterDialogTest, ClickingTheCheckBoxRecomputesTheResultPane)
+{
+    HostDocument image = CoordinateDocument(600, 400, 1);
+    const DialogRun run = RunDialog(image, {DialogAction::Click(10)}, true /*ok*/);
+    EXPECT_EQ(kPSNoErr, run.result);
+    EXPECT_EQ("Invert", run.Control(10).text);
+    const Pane pane = PaneOf(run, kResultPane);
+    EXPECT_EQ("", ComparePane(run.pixels, pane, image, 0, ViewCorner(300, pane.width, 0),
+                              ViewCorner(200, pane.height, 0), false /*the result pane now shows the image as it is*/));
+    EXPECT_FALSE(SavedInvert());
+}

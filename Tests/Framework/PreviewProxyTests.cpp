@@ -197,7 +197,8 @@ TEST(PreviewProxy, DrawsTheHeldImageAtEveryLevelWithBlackBeyondIt)
     };
     // Reduced by a strided view (with black margins: the image is smaller than the pane at
     // 25%), shown as it is, enlarged; 16-bit images through the 8-bit conversion.
-    const Case cases[] = {{-2, kXPSRGBMode}, {0, kXPSRGBMode}, {2, kXPSRGBMode}, {0, kXPSRGB48Mode}, {1, kXPSRGB48Mode}};
+    const Case cases[] = {{-2, kXPSRGBMode},   {0, kXPSRGBMode},   {2, kXPSRGBMode},
+                          {-2, kXPSRGB48Mode}, {0, kXPSRGB48Mode}, {1, kXPSRGB48Mode}};
     for (const Case& c : cases)
     {
         Canvas canvas(60, 50);

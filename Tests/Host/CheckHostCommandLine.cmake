@@ -51,6 +51,8 @@ set(ENV{HOST_PROBE} "exif")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --exif host-cli-exif.bin
   STDERR "message box [Probe]: exif 12 bytes, first 73")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png STDERR "message box [Probe]: exif none")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --no-exif-property
+  STDERR "message box [Probe]: exif error -30901")
 set(ENV{HOST_PROBE} "")
 expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --cancel
   STDERR "drive the filter dialog and need --dialog")

@@ -76,6 +76,8 @@ TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)
     EXPECT_EQ("x.8bf", ParseHostCommandLine({"info", "x.8bf"}).plugin);
     EXPECT_TRUE(ParseHostCommandLine({"about", "x.8bf", "--interactive"}).interactive);
     EXPECT_FALSE(ParseHostCommandLine({"run", "x.8bf", "a", "b"}).options.showDialog);
+    EXPECT_FALSE(ParseHostCommandLine({"run", "x.8bf", "a", "b"}).noExifProperty);
+    EXPECT_TRUE(ParseHostCommandLine({"run", "x.8bf", "a", "b", "--no-exif-property"}).noExifProperty);
 }
 
 TEST(HostCommandLineTest, MistakesAreNamed)
@@ -110,6 +112,9 @@ TEST(HostCommandLineTest, MistakesAreNamed)
         {{"run", "x", "a", "b", "--abort-after", "0"}, "--abort-after must be 1 or more"},
         {{"run", "x", "a", "b", "--image-mode", "-3"}, "--image-mode must be a positive image mode"},
         {{"run", "x", "a", "b", "--exif"}, "--exif needs a value"},
+        {{"run", "x", "a", "b", "--exif", "e.jpg", "--no-exif-property"},
+         "--exif serves an EXIF block, --no-exif-property offers none: give one of them"},
+        {{"about", "x", "--no-exif-property"}, "unknown option \"--no-exif-property\" for about"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.error, ErrorOf(c.args));

@@ -41,6 +41,11 @@ double Quotient(double first, double second)
     return first / second;
 }
 
+double QuotientOrOne(double first, double second)
+{
+    return second == 0.0 ? 1.0 : first / second;
+}
+
 double ProductWithExp(double first, double second)
 {
     return first * std::exp(second);
@@ -56,6 +61,14 @@ class XTemporary
   private:
     XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> buffer;
 };
+
+// b = a / b through the primitive, answering its status. The divisor is b itself, so it is copied into the
+// temporary before b is overwritten with the quotient.
+IppStatus DivideIntoDivisor(View a, View b, const XTemporary& divisor)
+{
+    CheckIntelStatus(ippsCopy_32f(b.data, divisor.Data(), ElementCount(b)));
+    return ippsDiv_32f(divisor.Data(), a.data, b.data, ElementCount(b));
+}
 } // namespace
 
 void XSpatialRealProcessingFunctions::Multiply(View a, View b, View c)
@@ -123,13 +136,32 @@ void XSpatialRealProcessingFunctions::DivideInPlace(View a, View b)
     XASSERT(a.data != b.data);
     if (SameSize(a, b))
     {
-        // The divisor is b itself, so it is copied out before b is overwritten with the quotient.
         const XTemporary divisor(b);
-        CheckIntelStatus(ippsCopy_32f(b.data, divisor.Data(), ElementCount(b)));
-        CheckIntelStatus(ippsDiv_32f(divisor.Data(), a.data, b.data, ElementCount(b)));
+        CheckIntelStatus(DivideIntoDivisor(a, b, divisor));
     }
     else
         CombineOverWholeRaster(a, b, b, Quotient);
+}
+
+void XSpatialRealProcessingFunctions::DivideInPlaceOrOne(View a, View b)
+{
+    XASSERT(a.data != b.data);
+    if (SameSize(a, b))
+    {
+        const XTemporary divisor(b);
+        const IppStatus status = DivideIntoDivisor(a, b, divisor);
+        // The primitive has written every quotient when it reports a zero divisor; only those places are mended.
+        if (status == ippStsDivByZero)
+        {
+            for (int i = 0; i < ElementCount(b); ++i)
+                if (divisor.Data()[i] == 0.0f)
+                    b.data[i] = 1.0f;
+        }
+        else
+            CheckIntelStatus(status);
+    }
+    else
+        CombineOverWholeRaster(a, b, b, QuotientOrOne);
 }
 
 void XSpatialRealProcessingFunctions::ExpInPlace(View a)
