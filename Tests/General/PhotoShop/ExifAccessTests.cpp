@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ExifTestSupport.h"
+#include "FakeEXIFHost.h"
 #include "FilterRecord.h"
 #include "GetDocumentEXIFOptics.h"
 #include "HostCodes.h"
@@ -19,56 +20,15 @@
 
 namespace
 {
-// What the document's EXIF property answers: an error, or the block (none when empty).
-struct PropertyAnswer
-{
-    PSOSErr error;
-    Bytes block;
-    uint32_t askedSignature;
-    uint32_t askedKey;
-    int calls;
-};
-PropertyAnswer answer;
-
-PSOSErr PS_HOST_API GetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t* simple, PSHandle* complex)
-{
-    ++answer.calls;
-    answer.askedSignature = signature;
-    answer.askedKey = key;
-    *simple = 0;
-    *complex = answer.block.empty() || index != 0 ? nullptr : HostHandles::NewHandleWithBytes(answer.block);
-    return answer.error;
-}
-
-PSPropertyProcs propertyProcs = {kPSPropertyProcsVersion, kPSPropertyProcsCount, GetProperty, nullptr};
-
-// One host call on a record that offers the property and the stand-in host's handles.
-class HostCall
-{
-public:
-    explicit HostCall(uint32_t hostSignature = 0)
-        : record(), lock((Prepare(record, hostSignature), &record), kPSSelectorStart)
-    {
-    }
-
-private:
-    static void Prepare(FilterRecord& record, uint32_t hostSignature)
-    {
-        record.hostSig = hostSignature;
-        record.handleProcs = HostHandles::Procs();
-        record.propertyProcs = &propertyProcs;
-    }
-
-    FilterRecord record;
-    XPSFilterRecordLock lock;
-};
+typedef FakeEXIFHostCall HostCall;
+EXIFPropertyAnswer& answer = EXIFAnswer();
 
 class EXIFAccess : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        answer = PropertyAnswer{kPSNoErr, Bytes(), 0, 0, 0};
+        ResetEXIFAnswer();
         liveHandles = HostHandles::LiveHandleCount();
     }
     void TearDown() override

@@ -32,7 +32,7 @@ private:
 class XAmountParameters : public XParametersThatCanProvideOTFInformation
 {
 public:
-    explicit XAmountParameters(float amount) : amount(amount) {}
+    explicit XAmountParameters(float amount) : XParametersThatCanProvideOTFInformation(amount), amount(amount) {}
     boost::shared_ptr<XDataHolder> Describe() const override { return boost::shared_ptr<XDataHolder>(); }
     boost::shared_ptr<XSelfDescriber> Clone() const override
     {

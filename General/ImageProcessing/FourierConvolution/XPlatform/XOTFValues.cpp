@@ -33,7 +33,8 @@ double LargeArgumentJ1(double x)
     const double xx = ax - double(2.356194491f);
     const double cosineTerm =
         1.0 + y * (double(0.00183105f) +
-                   y * (double(-0.00003516396496f) + y * (double(0.000002457520174f) + y * double(-0.000000240337019f))));
+                   y * (double(-0.00003516396496f) +
+                        y * (double(0.000002457520174f) + y * double(-0.000000240337019f))));
     const double sineTerm =
         double(0.04687499995f) +
         y * (double(-0.0002002690873f) +

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ApplicationDataRedirection.h"
 #include "CameraPlaceholders.h"
 #include "LastUsedCamera.h"
 #include "WPersistantDataReaderWriterUsingRegistry.h"
@@ -28,7 +29,6 @@ HINSTANCE GetPluginInstance()
 
 namespace
 {
-const char kUserShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 const char kCameraFile[] = "cameradetails.xml";
 const char kCameras[] =
     "<manufacturer><name>Zeta</name>"
@@ -76,12 +76,6 @@ void StoreValue(const char* name, const std::string& text)
     RegCloseKey(key);
 }
 
-void DeleteLastCamera()
-{
-    if (RegistryKeyExists(RegistryRoot(), "LastCamera"))
-        DeleteRegistryKey(RegistryRoot(), "LastCamera");
-}
-
 // Points the user's application-data folder at a new folder of the test program's own for
 // the whole program, and puts everything back at the end.
 class CameraEnvironment : public ::testing::Environment
@@ -89,55 +83,35 @@ class CameraEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        char temp[MAX_PATH] = "";
-        GetTempPathA(MAX_PATH, temp);
-        base = std::string(temp) + "pellucin-cameras-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(base.c_str(), NULL);
-        RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &shellFolders);
-        char saved[MAX_PATH * 2] = "";
-        DWORD size = sizeof saved;
-        hadApplicationData = RegQueryValueExA(shellFolders, "AppData", NULL, &savedType,
-                                              reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
-        savedApplicationData.assign(saved, size);
+        base = TemporaryFolderOfTheProcess("pellucin-cameras-");
+        redirection.reset(new ApplicationDataRedirection());
         RedirectApplicationData(base + "\\appdata");
-        DeleteLastCamera();
+        DeleteLastCameraKey();
     }
 
     void TearDown() override
     {
-        if (hadApplicationData)
-            RegSetValueExA(shellFolders, "AppData", 0, savedType,
-                           reinterpret_cast<const BYTE*>(savedApplicationData.data()),
-                           DWORD(savedApplicationData.size()));
-        else
-            RegDeleteValueA(shellFolders, "AppData");
-        RegCloseKey(shellFolders);
-        DeleteLastCamera();
+        redirection.reset();
+        DeleteLastCameraKey();
         std::remove((ExecutableFolder() + kCameraFile).c_str());
         std::error_code ignored;
         std::filesystem::remove_all(std::filesystem::path(base), ignored);
     }
 
-    // A fresh application-data folder (the folder itself exists, nothing in it).
     static std::string RedirectApplicationData(const std::string& folder)
     {
-        CreateDirectoryA(folder.c_str(), NULL);
-        RegSetValueExA(shellFolders, "AppData", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                       DWORD(folder.size() + 1));
+        redirection->RedirectTo(folder);
         return folder;
     }
 
     static std::string base;
 
 private:
-    static HKEY shellFolders;
-    bool hadApplicationData = false;
-    DWORD savedType = REG_EXPAND_SZ;
-    std::string savedApplicationData;
+    static std::unique_ptr<ApplicationDataRedirection> redirection;
 };
 
 std::string CameraEnvironment::base;
-HKEY CameraEnvironment::shellFolders;
+std::unique_ptr<ApplicationDataRedirection> CameraEnvironment::redirection;
 const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new CameraEnvironment());
 
 std::string CommonFolderOf(const std::string& applicationData)
@@ -216,7 +190,7 @@ TEST(CameraSelection, StoredCamerasTheFileDoesNotListGiveThePlaceholders)
 
 TEST(LastCameraStore, FirstRunGivesEmptyTextsAndAChoiceWritesBothValues)
 {
-    DeleteLastCamera();
+    DeleteLastCameraKey();
     XPhotoshopPluginsStorageForLastUsedCamera store;
     ASSERT_TRUE(store.Get(XPhotoshopPluginsStorageForLastUsedCamera::kMake));
     EXPECT_EQ("", *store.Get(XPhotoshopPluginsStorageForLastUsedCamera::kMake));
@@ -232,13 +206,13 @@ TEST(LastCameraStore, FirstRunGivesEmptyTextsAndAChoiceWritesBothValues)
 
 TEST(LastCameraStore, KeyLackingAValueGivesItsDefault)
 {
-    DeleteLastCamera();
+    DeleteLastCameraKey();
     StoreValue("0", "Make1");
     XPhotoshopPluginsStorageForLastUsedCamera store;
     EXPECT_EQ("Make1", *store.Get(XPhotoshopPluginsStorageForLastUsedCamera::kMake));
     EXPECT_EQ("", *store.Get(XPhotoshopPluginsStorageForLastUsedCamera::kModel));
 
-    DeleteLastCamera();
+    DeleteLastCameraKey();
     StoreValue("1", "Model1");
     XPhotoshopPluginsStorageForLastUsedCamera modelOnly;
     EXPECT_EQ("", *modelOnly.Get(XPhotoshopPluginsStorageForLastUsedCamera::kMake));

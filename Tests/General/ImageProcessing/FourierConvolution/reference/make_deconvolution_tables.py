@@ -57,4 +57,5 @@ lines += table("kDeconvolved", estimate)
 lines += ["#endif", ""]
 open("DeconvolutionTables.h", "w").write("\n".join(lines))
 print("largest change by the deconvolution: %.4f" % np.abs(estimate - observed).max())
-print("distance to the pattern: before %.4f after %.4f" % (np.abs(observed - pattern).mean(), np.abs(estimate - pattern).mean()))
+print("distance to the pattern: before %.4f after %.4f"
+      % (np.abs(observed - pattern).mean(), np.abs(estimate - pattern).mean()))
