@@ -5,10 +5,12 @@
 #include "FilterRecord.h"
 #include "OrvistrandSliderScales.h"
 #include "XAssert.h"
-#include "XPSDialogRefresh.h"
+#include "XLogarithmicSliderMapping.h"
 #include "XPSDialogProcedures.h"
+#include "XPSDialogRefresh.h"
 #include "XPSFilterRecordLock.h"
 #include "XPSPluginInstance.h"
+#include "XPSSliderPositionTenth.h"
 #include "XWendlemooreParameters.h"
 
 namespace
@@ -50,9 +52,9 @@ void XOrvistrandDialog::OnInitDialog(HWND window, POINT point)
     amountSlider.Setup(window, kAmountSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
     const XWendlemooreParameters& settings = GetParameters();
     radiusSlider.SetPosition(SliderPositionFromRadius(settings.GetRadius()));
-    amountSlider.SetPosition(SliderPositionFromAmount(settings.GetAmount(), amountSlider.GetRangeSize()));
+    amountSlider.SetPosition(SliderPositionFromFraction(settings.GetAmount(), amountSlider.GetRangeSize()));
     SetItemInt(kRadiusText, RadiusShown(settings.GetRadius()));
-    SetItemInt(kAmountText, AmountPercentShown(settings.GetAmount()));
+    SetItemInt(kAmountText, SliderPercentageFromFraction(settings.GetAmount()));
     radiusArrows.Attach(window, kRadiusArrows);
     amountArrows.Attach(window, kAmountArrows);
     RecomputeAndShow(*this);
@@ -91,12 +93,12 @@ void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
     {
         const int position = radiusSlider.GetPosition();
         GetParameters().SetRadius(RadiusFromSliderPosition(position));
-        SetItemInt(kRadiusText, RadiusShownForSliderPosition(position));
+        SetItemInt(kRadiusText, SliderPositionTenth(position));
     }
     else if (trackbar == amountSlider.GetWindow())
     {
-        GetParameters().SetAmount(AmountFromSliderPosition(amountSlider.GetPosition(), amountSlider.GetRangeSize()));
-        SetItemInt(kAmountText, AmountPercentShown(GetParameters().GetAmount()));
+        GetParameters().SetAmount(SliderFractionFromPosition(amountSlider.GetPosition(), amountSlider.GetRangeSize()));
+        SetItemInt(kAmountText, SliderPercentageFromFraction(GetParameters().GetAmount()));
     }
     else
         return;
@@ -123,10 +125,10 @@ void XOrvistrandDialog::OnNotify(const NMHDR& header)
     }
     else if (controlId == kAmountArrows)
     {
-        const float amount = AmountFromSliderPosition(NudgeSlider(amountSlider, kAmountText, steps),
-                                                      amountSlider.GetRangeSize());
+        const float amount =
+            SliderFractionFromPosition(NudgeSlider(amountSlider, kAmountText, steps), amountSlider.GetRangeSize());
         GetParameters().SetAmount(amount);
-        SetItemInt(kAmountText, AmountPercentShown(amount));
+        SetItemInt(kAmountText, SliderPercentageFromFraction(amount));
     }
     else
         return;

@@ -20,23 +20,3 @@ int RadiusShown(float radius)
 {
     return int(radius);
 }
-
-int RadiusShownForSliderPosition(int position)
-{
-    return position / 10;
-}
-
-float AmountFromSliderPosition(int position, int range)
-{
-    return float(position) / float(range);
-}
-
-int SliderPositionFromAmount(float amount, int range)
-{
-    return int(double(range) * double(amount));
-}
-
-int AmountPercentShown(float amount)
-{
-    return int(double(amount) * 100.0);
-}

@@ -8,14 +8,15 @@
 #include "TamberlaneSliderScales.h"
 #include "XAssert.h"
 #include "XPSAlgorithm.h"
-#include "XPSDialogRefresh.h"
 #include "XPSDialogProcedures.h"
+#include "XPSDialogRefresh.h"
 #include "XPSFilterRecordLock.h"
 #include "XPSGetStuffFromFilterRecord.h"
 #include "XPSInputImageLock.h"
 #include "XPSLockedPixelBuffer.h"
 #include "XPSPixelMapFunctions.h"
 #include "XPSPluginInstance.h"
+#include "XPSSliderPositionTenth.h"
 #include "XTamberlaneParamRegistry.h"
 
 namespace
@@ -88,12 +89,12 @@ void XTamberlaneDialog::OnInitDialog(HWND window, POINT point)
     }
     const int luminancePosition = LuminanceToSliderPosition(Settings().GetLuminanceNoise());
     luminanceSlider.SetPosition(luminancePosition);
-    SetItemInt(kLuminanceText, SliderPositionShown(luminancePosition));
+    SetItemInt(kLuminanceText, SliderPositionTenth(luminancePosition));
     if (colour)
     {
         const int colourPosition = ColourToSliderPosition(Settings().GetColourNoise());
         colourSlider.SetPosition(colourPosition);
-        SetItemInt(kColourText, SliderPositionShown(colourPosition));
+        SetItemInt(kColourText, SliderPositionTenth(colourPosition));
     }
     RecomputeAndShow(*this);
 }
@@ -154,12 +155,12 @@ void XTamberlaneDialog::OnUpDown(int controlId, int steps)
     if (controlId == kLuminanceArrows)
     {
         Settings().SetLuminanceNoise(SliderPositionToLuminance(NudgeSlider(luminanceSlider, kLuminanceText, steps)));
-        SetItemInt(kLuminanceText, SliderPositionShown(luminanceSlider.GetPosition()));
+        SetItemInt(kLuminanceText, SliderPositionTenth(luminanceSlider.GetPosition()));
     }
     else if (controlId == kColourArrows)
     {
         Settings().SetColourNoise(SliderPositionToColour(NudgeSlider(colourSlider, kColourText, steps)));
-        SetItemInt(kColourText, SliderPositionShown(colourSlider.GetPosition()));
+        SetItemInt(kColourText, SliderPositionTenth(colourSlider.GetPosition()));
     }
     RecomputeAndShow(*this);
 }
@@ -170,13 +171,13 @@ void XTamberlaneDialog::OnSliderScroll(int controlId)
     {
         const int position = luminanceSlider.GetPosition();
         Settings().SetLuminanceNoise(SliderPositionToLuminance(position));
-        SetItemInt(kLuminanceText, SliderPositionShown(position));
+        SetItemInt(kLuminanceText, SliderPositionTenth(position));
     }
     else if (controlId == kColourSlider)
     {
         const int position = colourSlider.GetPosition();
         Settings().SetColourNoise(SliderPositionToColour(position));
-        SetItemInt(kColourText, SliderPositionShown(position));
+        SetItemInt(kColourText, SliderPositionTenth(position));
     }
     else
         return;

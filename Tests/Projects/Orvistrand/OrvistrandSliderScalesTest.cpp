@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "OrvistrandSliderScales.h"
+#include "XLogarithmicSliderMapping.h"
+#include "XPSSliderPositionTenth.h"
 
 namespace
 {
@@ -30,7 +32,7 @@ TEST(OrvistrandSliderScales, RadiusFromPositionAndTheNumbersShown)
         const float radius = RadiusFromSliderPosition(c.position);
         EXPECT_FLOAT_EQ(c.radius, radius);
         EXPECT_EQ(c.shownAfterArrow, RadiusShown(radius));
-        EXPECT_EQ(c.shownWhileMoving, RadiusShownForSliderPosition(c.position));
+        EXPECT_EQ(c.shownWhileMoving, SliderPositionTenth(c.position));
     }
 }
 
@@ -59,12 +61,12 @@ TEST(OrvistrandSliderScales, AmountBothWaysAndItsPercent)
     for (const Case& c : fromPosition)
     {
         SCOPED_TRACE(c.position);
-        const float amount = AmountFromSliderPosition(c.position, kRange);
+        const float amount = SliderFractionFromPosition(c.position, kRange);
         EXPECT_EQ(c.amount, amount);
-        EXPECT_EQ(c.percent, AmountPercentShown(amount));
+        EXPECT_EQ(c.percent, SliderPercentageFromFraction(amount));
     }
-    EXPECT_EQ(300, SliderPositionFromAmount(0.3f, kRange));
-    EXPECT_EQ(289, SliderPositionFromAmount(0.29f, kRange));
-    EXPECT_EQ(1000, SliderPositionFromAmount(1.0f, kRange));
-    EXPECT_EQ(0, SliderPositionFromAmount(0.0f, kRange));
+    EXPECT_EQ(300, SliderPositionFromFraction(0.3f, kRange));
+    EXPECT_EQ(289, SliderPositionFromFraction(0.29f, kRange));
+    EXPECT_EQ(1000, SliderPositionFromFraction(1.0f, kRange));
+    EXPECT_EQ(0, SliderPositionFromFraction(0.0f, kRange));
 }

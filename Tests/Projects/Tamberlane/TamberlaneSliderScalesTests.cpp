@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TamberlaneSliderScales.h"
+#include "XPSSliderPositionTenth.h"
 
 TEST(TamberlaneSliderScales, StrengthsAlongTheTrackbar)
 {
@@ -35,10 +36,10 @@ TEST(TamberlaneSliderScales, PositionsAndNumbersForStrengths)
     // trunc(ln 2 / ln 3 x 1000)
     EXPECT_EQ(630, ColourToSliderPosition(0.5f));
     EXPECT_EQ(1000, ColourToSliderPosition(1.0f));
-    EXPECT_EQ(100, SliderPositionShown(1000));
-    EXPECT_EQ(63, SliderPositionShown(630));
-    EXPECT_EQ(99, SliderPositionShown(995));
-    EXPECT_EQ(0, SliderPositionShown(9));
+    EXPECT_EQ(100, SliderPositionTenth(1000));
+    EXPECT_EQ(63, SliderPositionTenth(630));
+    EXPECT_EQ(99, SliderPositionTenth(995));
+    EXPECT_EQ(0, SliderPositionTenth(9));
 }
 
 TEST(TamberlaneSliderScales, EveryPositionComesBackWithinOne)
