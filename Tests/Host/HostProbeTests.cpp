@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "FilterHost.h"
 #include "HostCodes.h"
@@ -179,6 +181,43 @@ TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
     EXPECT_EQ(before.Sample(3, 3, 1), document_.Sample(3, 3, 1));
 }
 
+TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
+{
+    SetBehaviour("log");
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.showDialog = true;
+    options.dumpDialog = true;
+    options.cancelDialog = true;
+    // Up-down 21 runs 0..10, up-down 22 over the default range that counts down (100..0).
+    options.actions = {DialogAction::Nudge(21, 2),          DialogAction::Nudge(22, -1),
+                       DialogAction::Choose(20, "Alpha"),    DialogAction::Choose(20, "Gamma"),
+                       DialogAction::Click(23),              DialogAction::Drag(5, 6, -7, 8),
+                       DialogAction::SetTrackbar(11, 250)};
+    EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    EXPECT_EQ("Probe received", host.CapturedWindows()[0].caption);
+    EXPECT_EQ("delta 21 1|delta 21 1|delta 22 1|choose Alpha|down 5,6|move -7,8|up -7,8",
+              host.CapturedWindows()[0].text);
+    EXPECT_EQ((std::vector<std::string>{"the dialog \"Probe\" has no entry \"Gamma\" in control 20",
+                                        "the dialog \"Probe\" has control 23 disabled"}),
+              host.Driver()->ScriptErrors());
+
+    std::map<int, std::string> lines;
+    for (const ControlState& control : host.Driver()->FilterDialogControls())
+        lines[control.id] = DescribeControl(control);
+    const auto starts = [&lines](int id, const std::string& start) {
+        return lines[id].compare(0, start.size(), start) == 0;
+    };
+    EXPECT_TRUE(starts(11, "control 11 msctls_trackbar32 visible enabled rect=")) << lines[11];
+    EXPECT_NE(std::string::npos, lines[11].find(" position=250 text=\"\"")) << lines[11];
+    EXPECT_TRUE(starts(20, "control 20 ComboBox visible enabled rect=")) << lines[20];
+    EXPECT_NE(std::string::npos, lines[20].find(" text=\"Alpha\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\"")) << lines[20];
+    EXPECT_TRUE(starts(23, "control 23 Button visible disabled")) << lines[23];
+    EXPECT_TRUE(starts(24, "control 24 Static hidden enabled")) << lines[24];
+    EXPECT_NE(std::string::npos, lines[100].find("text=\"HostProbe - version 1\"")) << lines[100];
+}
+
 TEST_F(HostProbeTest, MessageBoxesAreCapturedAndClosed)
 {
     SetBehaviour("message");
@@ -262,7 +301,8 @@ TEST_F(HostProbeTest, CaptionScriptsPressButtonsInOrderAndRecordTheControls)
     EXPECT_FALSE(captured[0].messageBox);
     EXPECT_EQ("Probe", captured[0].caption);
     const std::map<int, std::string> controls = {
-        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"}, {11, ""}, {100, "HostProbe - version 1"}};
+        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"},   {11, ""},         {20, "Alphabet"},
+        {21, ""},     {22, ""},             {23, "Off"},   {24, "unseen"},   {100, "HostProbe - version 1"}};
     EXPECT_EQ(controls, captured[0].controlTexts);
     EXPECT_TRUE(captured[1].messageBox);
     EXPECT_EQ("Probe info", captured[1].text);

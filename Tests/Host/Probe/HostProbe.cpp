@@ -28,17 +28,61 @@ std::string Behaviour()
     return value;
 }
 
+// What the dialog received from the person, for HOST_PROBE=log: shown in a message box at OK.
+std::string received;
+
+void Receive(const std::string& event)
+{
+    received += (received.empty() ? "" : "|") + event;
+}
+
+std::string Point(LPARAM lParam)
+{
+    return std::to_string(short(LOWORD(lParam))) + "," + std::to_string(short(HIWORD(lParam)));
+}
+
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
     case WM_INITDIALOG:
         SendDlgItemMessageA(dialog, 11, TBM_SETRANGE, TRUE, MAKELONG(0, 1000));
+        // "Alphabet" before "Alpha": a choice by the text's beginning would find the wrong one.
+        for (const char* entry : {"Alphabet", "Alpha", "Beta"})
+            SendDlgItemMessageA(dialog, 20, CB_ADDSTRING, 0, LPARAM(entry));
+        SendDlgItemMessageA(dialog, 20, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(dialog, 21, UDM_SETRANGE32, 0, 10);
+        received.clear();
+        return TRUE;
+    case WM_NOTIFY:
+    {
+        const NMUPDOWN& arrows = *reinterpret_cast<const NMUPDOWN*>(lParam);
+        if (arrows.hdr.code == UINT(UDN_DELTAPOS))
+            Receive("delta " + std::to_string(arrows.hdr.idFrom) + " " + std::to_string(arrows.iDelta));
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+        Receive("down " + Point(lParam));
+        return TRUE;
+    case WM_MOUSEMOVE:
+        Receive("move " + Point(lParam));
+        return TRUE;
+    case WM_LBUTTONUP:
+        Receive("up " + Point(lParam));
         return TRUE;
     case WM_HSCROLL:
         amount = int(SendMessageA(HWND(lParam), TBM_GETPOS, 0, 0));
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) == 20 && HIWORD(wParam) == CBN_SELCHANGE)
+        {
+            char entry[32] = {0};
+            GetDlgItemTextA(dialog, 20, entry, sizeof entry);
+            Receive(std::string("choose ") + entry);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == 23)
+            Receive("clicked 23");
         if (LOWORD(wParam) == 3)
         {
             MessageBoxA(dialog, "Probe info", "Probe", MB_OK);
@@ -46,6 +90,8 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         }
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
         {
+            if (Behaviour() == "log")
+                MessageBoxA(dialog, received.c_str(), "Probe received", MB_OK);
             EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
             return TRUE;
         }
