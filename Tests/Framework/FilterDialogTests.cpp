@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "TestFilterFixture.h"
 
@@ -23,24 +24,6 @@ const int kAmountText = 16;
 const int kAmountArrows = 18;
 const int kAmountSlider = 11;
 const char* const kBugReportCaption = "A problem has occured";
-
-// What one run of the dialog left behind.
-struct DialogRun
-{
-    PSOSErr result;
-    std::vector<ControlState> controls;
-    DialogPixels pixels;
-    std::vector<CapturedWindow> windows;
-    std::vector<std::string> scriptErrors;
-
-    const ControlState& Control(int id) const
-    {
-        for (const ControlState& control : controls)
-            if (control.id == id)
-                return control;
-        throw std::runtime_error("the dialog has no control " + std::to_string(id));
-    }
-};
 
 // A pane's place in the dialog.
 struct Pane
@@ -139,23 +122,10 @@ std::vector<DialogAction> Clicks(int id, int count)
 class FilterDialogTest : public TestFilterFixture
 {
 protected:
-    // Runs the dialog on the document with the actions, then inspects it and presses
-    // Cancel (or OK).
     DialogRun RunDialog(HostDocument& image, const std::vector<DialogAction>& actions, bool ok = false,
-                        HostRunOptions options = HostRunOptions())
+                        const HostRunOptions& options = HostRunOptions())
     {
-        FilterHost host(plugin, image);
-        options.showDialog = true;
-        options.actions = actions;
-        options.cancelDialog = !ok;
-        options.captureDialog = true;
-        DialogRun run;
-        run.result = host.Run(options);
-        run.controls = host.Driver()->FilterDialogControls();
-        run.pixels = host.Driver()->FilterDialogPixels();
-        run.windows = host.CapturedWindows();
-        run.scriptErrors = host.Driver()->ScriptErrors();
-        return run;
+        return RunFilterDialog(plugin, image, actions, ok, options);
     }
 
     // The result pane's size (both panes have the same).

@@ -30,6 +30,8 @@ bool TestFilterDialog::Run()
 
 INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
+        return TRUE;
     if (message == WM_NOTIFY)
     {
         OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -51,6 +53,7 @@ INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
 void TestFilterDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
+    InitCameraSelection(window, point);
     amount.Setup(window, kAmountSlider, 0, kSliderMaximum, 100, 100, 0, false);
     amount.SetPosition(int(Settings().GetAmount() * kPositionsPerAmount));
     SetItemFloat(kAmountText, Settings().GetAmount());

@@ -2,14 +2,15 @@
 #define TESTFILTERDIALOG_H
 
 #include "XDialogSlider.h"
-#include "XPSPluginDialogWithBeforeProxy.h"
+#include "XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection.h"
 
 class TestFilterParameters;
 
 // The test filter's dialog: the Result and Original panes with the zoom, the Amount
-// setting (trackbar, number box, arrows), an "Invert" check box, OK and Cancel. Its test
-// options make it fail while it initialises or recomputes, and choose a live preview.
-class TestFilterDialog : public XPSPluginDialogWithBeforeProxy
+// setting (trackbar, number box, arrows), an "Invert" check box, the camera lines and
+// lists, OK and Cancel. Its test options make it fail while it initialises or recomputes,
+// and choose a live preview.
+class TestFilterDialog : public XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection
 {
 public:
     enum ControlId

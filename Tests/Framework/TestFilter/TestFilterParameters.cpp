@@ -10,7 +10,7 @@ const int kAmountKey = 1;
 }
 
 TestFilterParameters::TestFilterParameters(bool invert, float amount)
-    : invert(invert), amount(amount)
+    : XParametersThatCanProvideOTFInformation(amount), invert(invert)
 {
 }
 
@@ -24,21 +24,11 @@ void TestFilterParameters::SetInverts(bool newInvert)
     invert = newInvert;
 }
 
-float TestFilterParameters::GetAmount() const
-{
-    return amount;
-}
-
-void TestFilterParameters::SetAmount(float newAmount)
-{
-    amount = newAmount;
-}
-
 boost::shared_ptr<XDataHolder> TestFilterParameters::Describe() const
 {
     boost::shared_ptr<XDataHolder> description = CreateDataHolder();
     description->SetBool(kInvertKey, invert);
-    description->SetFloat(kAmountKey, amount);
+    description->SetFloat(kAmountKey, GetAmount());
     return description;
 }
 
@@ -50,6 +40,6 @@ boost::shared_ptr<XSelfDescriber> TestFilterParameters::Clone() const
 boost::shared_ptr<XSelfDescriber> TestFilterParameters::CreateFromDescription(const XDataHolder& description) const
 {
     // Settings saved before the amount existed keep the default amount.
-    const float savedAmount = description.HasKey(kAmountKey) ? description.GetFloat(kAmountKey) : amount;
+    const float savedAmount = description.HasKey(kAmountKey) ? description.GetFloat(kAmountKey) : GetAmount();
     return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey), savedAmount));
 }
