@@ -1,15 +1,11 @@
 #include "XOrvistrandDialog.h"
 
-#include <commctrl.h>
-
-#include "FilterRecord.h"
 #include "OrvistrandSliderScales.h"
 #include "XAssert.h"
 #include "XLogarithmicSliderMapping.h"
-#include "XPSDialogProcedures.h"
 #include "XPSDialogRefresh.h"
-#include "XPSFilterRecordLock.h"
-#include "XPSPluginInstance.h"
+#include "XPSFilterDialogRun.h"
+#include "XPSSettingNotification.h"
 #include "XPSSliderPositionTenth.h"
 #include "XWendlemooreParameters.h"
 
@@ -25,9 +21,7 @@ XOrvistrandDialog::~XOrvistrandDialog()
 
 bool XOrvistrandDialog::Run()
 {
-    const HWND parent = static_cast<HWND>(XPSFilterRecordLock::GetFilterRecord()->platformData->hwnd);
-    return DialogBoxParamA(GetPluginInstance(), "ORVISTRANDDIALOG", parent, StaticXPSPluginDialogEventHandler, 0) ==
-           1;
+    return RunFilterDialogResource("ORVISTRANDDIALOG");
 }
 
 INT_PTR XOrvistrandDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -107,26 +101,25 @@ void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
 
 void XOrvistrandDialog::OnNotify(const NMHDR& header)
 {
-    const int controlId = int(header.idFrom);
-    if ((controlId == kRadiusSlider || controlId == kAmountSlider) && header.code == UINT(NM_RELEASEDCAPTURE))
+    const XPSSettingNotification notification = ReadSettingNotification(header);
+    const int controlId = notification.controlId;
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kRadiusSlider || controlId == kAmountSlider))
     {
         OnMouseUp();
         return;
     }
-    if (header.code != UINT(UDN_DELTAPOS))
+    if (notification.kind != XPSSettingNotification::kArrowClicked)
         return;
-    // The arrows move their trackbar by minus the reported change: up means right.
-    const int steps = -reinterpret_cast<const NMUPDOWN&>(header).iDelta;
     if (controlId == kRadiusArrows)
     {
-        const float radius = RadiusFromSliderPosition(NudgeSlider(radiusSlider, kRadiusText, steps));
+        const float radius = RadiusFromSliderPosition(NudgeSlider(radiusSlider, kRadiusText, notification.steps));
         GetParameters().SetRadius(radius);
         SetItemInt(kRadiusText, RadiusShown(radius));
     }
     else if (controlId == kAmountArrows)
     {
-        const float amount =
-            SliderFractionFromPosition(NudgeSlider(amountSlider, kAmountText, steps), amountSlider.GetRangeSize());
+        const float amount = SliderFractionFromPosition(NudgeSlider(amountSlider, kAmountText, notification.steps),
+                                                        amountSlider.GetRangeSize());
         GetParameters().SetAmount(amount);
         SetItemInt(kAmountText, SliderPercentageFromFraction(amount));
     }

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-#include <commctrl.h>
-
-#include "FilterRecord.h"
 #include "TamberlaneSliderScales.h"
 #include "XAssert.h"
 #include "XPSAlgorithm.h"
-#include "XPSDialogProcedures.h"
 #include "XPSDialogRefresh.h"
-#include "XPSFilterRecordLock.h"
+#include "XPSFilterDialogRun.h"
 #include "XPSGetStuffFromFilterRecord.h"
 #include "XPSInputImageLock.h"
 #include "XPSLockedPixelBuffer.h"
 #include "XPSPixelMapFunctions.h"
-#include "XPSPluginInstance.h"
+#include "XPSSettingNotification.h"
 #include "XPSSliderPositionTenth.h"
 #include "XTamberlaneParamRegistry.h"
 
@@ -46,9 +42,7 @@ XTamberlaneDialog::~XTamberlaneDialog()
 bool XTamberlaneDialog::Run()
 {
     const bool oneChannel = XPSPixelMap::GetPlaneCount(XPSGetStuffFromFilterRecord::GetImageMode()) == 1;
-    const HWND parent = static_cast<HWND>(XPSFilterRecordLock::GetFilterRecord()->platformData->hwnd);
-    return DialogBoxParamA(GetPluginInstance(), oneChannel ? "TAMBERLANEDIALOGGREY" : "TAMBERLANEDIALOG", parent,
-                           StaticXPSPluginDialogEventHandler, 0) == 1;
+    return RunFilterDialogResource(oneChannel ? "TAMBERLANEDIALOGGREY" : "TAMBERLANEDIALOG");
 }
 
 INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -56,7 +50,7 @@ INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, 
     switch (message)
     {
     case WM_NOTIFY:
-        OnNotify(int(wParam), *reinterpret_cast<const NMHDR*>(lParam));
+        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         return 0;
     case WM_HSCROLL:
         if (HWND(lParam) == luminanceSlider.GetWindow())
@@ -141,13 +135,16 @@ bool XTamberlaneDialog::IsLivePreview()
     return false;
 }
 
-void XTamberlaneDialog::OnNotify(int controlId, const NMHDR& header)
+void XTamberlaneDialog::OnNotify(const NMHDR& header)
 {
-    if ((controlId == kLuminanceSlider || controlId == kColourSlider) && header.code == UINT(NM_RELEASEDCAPTURE))
+    const XPSSettingNotification notification = ReadSettingNotification(header);
+    const int controlId = notification.controlId;
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+        (controlId == kLuminanceSlider || controlId == kColourSlider))
         OnMouseUp();
-    else if ((controlId == kLuminanceArrows || controlId == kColourArrows) && header.code == UINT(UDN_DELTAPOS))
-        // The arrows move their trackbar by minus the reported change: up means right.
-        OnUpDown(controlId, -reinterpret_cast<const NMUPDOWN&>(header).iDelta);
+    else if (notification.kind == XPSSettingNotification::kArrowClicked &&
+             (controlId == kLuminanceArrows || controlId == kColourArrows))
+        OnUpDown(controlId, notification.steps);
 }
 
 void XTamberlaneDialog::OnUpDown(int controlId, int steps)
