@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -160,37 +161,24 @@ HostDocument Crop(const HostDocument& document, const PSRect& rect)
     return part;
 }
 
-std::unique_ptr<PluginModule> FilterDialogSuite::plugin;
-
-FilterDialogSuite::FilterDialogSuite(const std::string& product) : product(product)
+HostDocument FilteredRegion(PluginModule& plugin, const HostDocument& picture, const PSRect& region)
 {
-    ForgetSettings(product);
+    HostRunOptions overTheRegion;
+    overTheRegion.hasFilterRect = true;
+    overTheRegion.filterRect = region;
+    return Crop(FilteredWithoutDialog(plugin, picture, overTheRegion), region);
 }
 
-FilterDialogSuite::~FilterDialogSuite()
+std::string ExactText(float value)
 {
-    ForgetSettings(product);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
 }
 
-void FilterDialogSuite::LoadPlugin(const std::string& path)
+std::string SavedText(float value)
 {
-    plugin.reset(new PluginModule(path));
-}
-
-void FilterDialogSuite::UnloadPlugin()
-{
-    plugin.reset();
-}
-
-PluginModule& FilterDialogSuite::Plugin()
-{
-    return *plugin;
-}
-
-FilterDialogRun FilterDialogSuite::Run(const HostDocument& picture, const std::vector<DialogAction>& actions,
-                                       bool cancel)
-{
-    FilterDialogRun run(Plugin(), picture, actions, cancel);
-    EXPECT_TRUE(run.scriptErrors.empty()) << testing::PrintToString(run.scriptErrors);
-    return run;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
+    return text;
 }

@@ -50,27 +50,58 @@ PSRect CentredView(const HostDocument& picture, const HostDocument& pane);
 // The part of a document inside a rectangle, as an 8-bit RGB picture (grey repeated).
 HostDocument Crop(const HostDocument& document, const PSRect& rect);
 
-// Tests of one filter's dialog: the plug-in is loaded once for the whole suite, as a host keeps
-// it loaded, and the product's saved settings are forgotten before and after every test.
+// A run of the filter over the region alone (the filter rectangle), without its dialog: what its
+// preview of that region at 100 % must show, as an 8-bit RGB picture of the region.
+HostDocument FilteredRegion(PluginModule& plugin, const HostDocument& picture, const PSRect& region);
+
+// Floats as a test writes them into the registry: nine significant digits bring a float back
+// exactly; the product keeps six, as the registry holds them.
+std::string ExactText(float value);
+std::string SavedText(float value);
+
+// Tests of one filter's dialog. Product gives the registry key's name (kName) and the built
+// plug-in (kPlugin). The plug-in is loaded once for the suite, as a host keeps it loaded, and the
+// product's saved settings are forgotten before and after every test.
+template <class Product>
 class FilterDialogSuite : public testing::Test
 {
 protected:
-    explicit FilterDialogSuite(const std::string& product);
-    ~FilterDialogSuite() override;
+    FilterDialogSuite()
+    {
+        ForgetSettings(Product::kName);
+    }
+    ~FilterDialogSuite() override
+    {
+        ForgetSettings(Product::kName);
+    }
 
-    // From the suite's SetUpTestSuite and TearDownTestSuite.
-    static void LoadPlugin(const std::string& path);
-    static void UnloadPlugin();
-    static PluginModule& Plugin();
+    static void SetUpTestSuite()
+    {
+        plugin.reset(new PluginModule(Product::kPlugin));
+    }
+    static void TearDownTestSuite()
+    {
+        plugin.reset();
+    }
+    static PluginModule& Plugin()
+    {
+        return *plugin;
+    }
 
     // A run of the dialog on the picture; the actions must all be possible.
-    static FilterDialogRun Run(const HostDocument& picture, const std::vector<DialogAction>& actions,
-                               bool cancel = false);
-
-    const std::string product;
+    static FilterDialogRun RunOn(const HostDocument& picture, const std::vector<DialogAction>& actions,
+                                 bool cancel = false)
+    {
+        FilterDialogRun run(Plugin(), picture, actions, cancel);
+        EXPECT_TRUE(run.scriptErrors.empty()) << testing::PrintToString(run.scriptErrors);
+        return run;
+    }
 
 private:
     static std::unique_ptr<PluginModule> plugin;
 };
+
+template <class Product>
+std::unique_ptr<PluginModule> FilterDialogSuite<Product>::plugin;
 
 #endif

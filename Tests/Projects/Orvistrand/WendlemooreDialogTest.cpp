@@ -42,23 +42,18 @@ namespace
         return picture;
     }
 
-    class WendlemooreDialog : public FilterDialogSuite
+    struct WendlemooreDialogProduct
+    {
+        static constexpr const char* kName = "Wendlemoore";
+        static constexpr const char* kPlugin = WENDLEMOORE_PLUGIN;
+    };
+
+    class WendlemooreDialog : public FilterDialogSuite<WendlemooreDialogProduct>
     {
     protected:
-        WendlemooreDialog() : FilterDialogSuite(kProduct)
-        {
-        }
-        static void SetUpTestSuite()
-        {
-            LoadPlugin(WENDLEMOORE_PLUGIN);
-        }
-        static void TearDownTestSuite()
-        {
-            UnloadPlugin();
-        }
         static FilterDialogRun Run(const std::vector<DialogAction>& actions, bool cancel = false)
         {
-            return FilterDialogSuite::Run(ShadedPicture(), actions, cancel);
+            return RunOn(ShadedPicture(), actions, cancel);
         }
     };
 
@@ -172,10 +167,7 @@ TEST_F(WendlemooreDialog, PanesShowTheInputAndTheFilteredRegionAt100Percent)
     EXPECT_EQ(0, LargestDifference(Crop(picture, view), run.PanePixels(kOriginalPane)));
 
     // An independent run of the filter over exactly that region.
-    HostRunOptions overTheView;
-    overTheView.hasFilterRect = true;
-    overTheView.filterRect = view;
-    EXPECT_EQ(0, LargestDifference(Crop(FilteredWithoutDialog(Plugin(), picture, overTheView), view), result));
+    EXPECT_EQ(0, LargestDifference(FilteredRegion(Plugin(), picture, view), result));
 }
 
 TEST_F(WendlemooreDialog, ZoomOutHalvesThePreview)

@@ -47,39 +47,18 @@ namespace
         return picture;
     }
 
-    // Nine significant digits bring a float back exactly.
-    std::string ExactText(float value)
+    struct TamberlaneDialogProduct
     {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.9g", value);
-        return text;
-    }
+        static constexpr const char* kName = "Tamberlane";
+        static constexpr const char* kPlugin = TAMBERLANE_PLUGIN;
+    };
 
-    // The registry keeps numbers to six significant digits.
-    std::string SavedText(float value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", double(value));
-        return text;
-    }
-
-    class TamberlaneDialog : public FilterDialogSuite
+    class TamberlaneDialog : public FilterDialogSuite<TamberlaneDialogProduct>
     {
     protected:
-        TamberlaneDialog() : FilterDialogSuite(kProduct)
-        {
-        }
-        static void SetUpTestSuite()
-        {
-            LoadPlugin(TAMBERLANE_PLUGIN);
-        }
-        static void TearDownTestSuite()
-        {
-            UnloadPlugin();
-        }
         static FilterDialogRun RunColour(const std::vector<DialogAction>& actions, bool cancel = false)
         {
-            return Run(GrainyPicture(3), actions, cancel);
+            return RunOn(GrainyPicture(3), actions, cancel);
         }
         void SaveStrengths(float luminance, float colour)
         {
@@ -96,7 +75,7 @@ TEST_F(TamberlaneDialog, ColourImagesGetTwoSettingsAndGreyImagesOne)
                    kLuminancePane, kChrominancePane})
         EXPECT_TRUE(colour.HasControl(id)) << id;
 
-    const FilterDialogRun grey = Run(GrainyPicture(1), {}, true);
+    const FilterDialogRun grey = RunOn(GrainyPicture(1), {}, true);
     EXPECT_EQ(kPSUserCanceledErr, grey.result);
     EXPECT_TRUE(grey.HasControl(kLuminanceSlider));
     for (int id : {kColourSlider, kColourText, kColourArrows, kLuminancePane, kChrominancePane})
@@ -190,14 +169,11 @@ TEST_F(TamberlaneDialog, ResultAndOriginalPanesAgainstAnIndependentRunOfTheirReg
         SCOPED_TRACE(planes);
         SaveStrengths(0.1f, 0.6f);
         const HostDocument picture = GrainyPicture(planes);
-        const FilterDialogRun run = Run(picture, {}, true);
+        const FilterDialogRun run = RunOn(picture, {}, true);
         const HostDocument result = run.PanePixels(kResultPane);
         const PSRect view = CentredView(picture, result);
         EXPECT_EQ(0, LargestDifference(Crop(picture, view), run.PanePixels(kOriginalPane)));
-        HostRunOptions overTheView;
-        overTheView.hasFilterRect = true;
-        overTheView.filterRect = view;
-        EXPECT_EQ(0, LargestDifference(Crop(FilteredWithoutDialog(Plugin(), picture, overTheView), view), result));
+        EXPECT_EQ(0, LargestDifference(FilteredRegion(Plugin(), picture, view), result));
     }
 }
 
