@@ -178,3 +178,15 @@ TEST_F(CameraDialogTest, ChoicesChangeTheSelectionAndAreRemembered)
     ExpectLists(run, "Alpha", {" Model...", "A1"}, " Model...");
     EXPECT_EQ(" Model...", LastCamera("1"));
 }
+
+TEST_F(CameraDialogTest, ChoosingACameraRecomputesTheResultPane)
+{
+    document.SetEXIF(FNumberOnly());
+    // The recomputation fails on purpose: the choice reached it.
+    SetOption("HandlerFailure", "assertion");
+    const DialogRun run = Run({DialogAction::Choose(kMakeList, "Alpha")});
+    EXPECT_EQ(kPSReportedFailure, run.result);
+    ASSERT_EQ(1u, run.windows.size());
+    EXPECT_EQ("A problem has occured", run.windows[0].caption);
+    EXPECT_EQ("Alpha", LastCamera("0")) << "remembered at the moment of the choice";
+}

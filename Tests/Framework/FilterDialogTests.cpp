@@ -361,3 +361,21 @@ TEST_F(FilterDialogTest, ClickingTheCheckBoxRecomputesTheResultPane)
                               ViewCorner(200, pane.height, 0), false /*the result pane now shows the image as it is*/));
     EXPECT_FALSE(SavedInvert());
 }
+
+TEST_F(FilterDialogTest, MouseUpRecomputesTheResultPaneUnlessThePreviewIsLive)
+{
+    // A click beside the panes starts no drag; the button's release recomputes the result
+    // pane (whose recomputation fails on purpose) unless the preview follows every move.
+    const struct
+    {
+        const char* livePreview;
+        PSOSErr result;
+    } cases[] = {{"", kPSReportedFailure}, {"yes", kPSUserCanceledErr}};
+    for (const auto& c : cases)
+    {
+        SetOption("HandlerFailure", "assertion");
+        SetOption("LivePreview", c.livePreview);
+        HostDocument image = MakeDocument(3, 1);
+        EXPECT_EQ(c.result, RunDialog(image, {DialogAction::Drag(2, 2, 3, 3)}).result) << "live: " << c.livePreview;
+    }
+}

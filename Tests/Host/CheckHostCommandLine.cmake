@@ -43,6 +43,12 @@ expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dial
 if(EXISTS "${FOLDER}/cli-cancelled.png")
   message(FATAL_ERROR "a cancelled run wrote its output")
 endif()
+expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dialog --set 11=400 --choose 20=Beta
+  --click 23 --dump-dialog --cancel
+  STDOUT "result: -128"
+  STDERR "control 11 msctls_trackbar32 visible enabled rect=" " position=400 text=\"\""
+         "text=\"Beta\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\""
+         "dialog script: the dialog \"Probe\" has control 23 disabled")
 expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-after 1 STDOUT "result: 1")
 set(ENV{HOST_PROBE} "message")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png

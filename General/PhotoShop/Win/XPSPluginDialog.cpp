@@ -101,12 +101,6 @@ boost::shared_ptr<XSelfDescriber> XPSPluginDialog::GetParameters() const
     return parameters;
 }
 
-XPSAlgorithm& XPSPluginDialog::GetAlgorithm() const
-{
-    XASSERT(algorithm);
-    return *algorithm;
-}
-
 XSelfDescriber& XPSPluginDialog::GetEditedParameters() const
 {
     XASSERT(parameters);

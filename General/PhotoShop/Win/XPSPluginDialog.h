@@ -7,6 +7,7 @@
 #include <boost/scoped_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "XAssert.h"
 #include "XDialog.h"
 #include "XPSProxy.h"
 #include "XPointerManager.h"
@@ -54,7 +55,11 @@ public:
     // The edited clone; empty before the run.
     boost::shared_ptr<XSelfDescriber> GetParameters() const;
     // The Start's algorithm; an assertion failure before the run.
-    XPSAlgorithm& GetAlgorithm() const;
+    XPSAlgorithm& GetAlgorithm() const
+    {
+        XASSERT(algorithm);
+        return *algorithm;
+    }
 
     // The base's part of WM_INITDIALOG: stores the window, writes the version line, creates
     // the panes, sets the zoom buttons and the hover pointer. Every product's OnInitDialog
