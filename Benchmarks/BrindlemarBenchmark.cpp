@@ -2,7 +2,9 @@
 // (4000 x 3000) repaired with the default settings (the disc of 3.25 pixels, no EXIF data: 256 x 256 FFT
 // tiles around cores of 190 x 190), as a Start without a dialog runs it. Beside it, in the same program,
 // a plain single-threaded Richardson-Lucy loop over FFTW on the same tiles (the luminance of each 256 x 256
-// square, 32 iterations of the same update), and the ratio of the two times.
+// square, 32 iterations of the same update), and the ratio of the two times. The plain loop's exponentials
+// (the C library's expf, one call per sample) are timed apart too, and the ratio to the loop without them is
+// printed as well: the filter's exponential is vectorised, so that ratio is the stricter comparison.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -45,6 +47,13 @@ double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
     return double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
 }
 
+LARGE_INTEGER Now()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now;
+}
+
 int Reflect(int p, int size)
 {
     const int period = 2 * (size - 1);
@@ -58,7 +67,7 @@ class PlainRichardsonLucy
 {
 public:
     PlainRichardsonLucy()
-        : observed(kTile * kTile), estimate(kTile * kTile), work(kTile * kTile), otf(kTile * (kTile / 2 + 1)),
+        : exponentialSeconds(0.0), observed(kTile * kTile), estimate(kTile * kTile), work(kTile * kTile), otf(kTile * (kTile / 2 + 1)),
           spectrum(fftwf_alloc_complex(size_t(kTile) * (kTile / 2 + 1))),
           forward(fftwf_plan_dft_r2c_2d(kTile, kTile, work.data(), spectrum, FFTW_MEASURE)),
           inverse(fftwf_plan_dft_c2r_2d(kTile, kTile, spectrum, work.data(), FFTW_MEASURE))
@@ -93,10 +102,15 @@ public:
             for (int k = 0; k < kTile * kTile; ++k)
                 work[k] = observed[k] / work[k] - 1.0f;
             Convolve();
+            const LARGE_INTEGER start = Now();
             for (int k = 0; k < kTile * kTile; ++k)
                 estimate[k] *= std::exp(work[k]);
+            exponentialSeconds += Seconds(start, Now());
         }
     }
+
+    // The time spent in the exponentials so far.
+    double exponentialSeconds;
 
 private:
     void Convolve()
@@ -143,19 +157,23 @@ private:
     fftwf_plan forward, inverse;
 };
 
-double TimePlainLoop(const HostDocument& document)
+struct PlainTiming
+{
+    double seconds;
+    double exponentialSeconds;
+};
+
+PlainTiming TimePlainLoop(const HostDocument& document)
 {
     PlainRichardsonLucy plain;
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
+    const LARGE_INTEGER start = Now();
     for (int y = 0; y < kHeight; y += kCore)
         for (int x = 0; x < kWidth; x += kCore)
         {
             const int x1 = std::min(x + kCore, kWidth), y1 = std::min(y + kCore, kHeight);
             plain.Tile(document, (x + x1 - kTile) / 2, (y + y1 - kTile) / 2);
         }
-    QueryPerformanceCounter(&end);
-    return Seconds(start, end);
+    return PlainTiming{Seconds(start, Now()), plain.exponentialSeconds};
 }
 } // namespace
 
@@ -168,7 +186,8 @@ int main()
     FillPicture(document);
     const HostDocument original = document;
     const FilterRunTiming run = TimeFilterRun(BRINDLEMAR_PLUGIN, document);
-    const double plainSeconds = TimePlainLoop(original);
+    const PlainTiming plain = TimePlainLoop(original);
+    const double withoutExponentials = plain.seconds - plain.exponentialSeconds;
 
     const double megapixels = double(kWidth) * kHeight / 1e6;
     std::printf("Brindlemar, %d x %d 8-bit RGB (%.1f megapixels), default settings: result %d\n", kWidth, kHeight,
@@ -176,7 +195,9 @@ int main()
     std::printf("filter through the host: %.2f s, %.2f megapixels per second\n", run.seconds,
                 run.MegapixelsPerSecond(document));
     std::printf("plain FFTW Richardson-Lucy, same tiles, single thread: %.2f s, %.2f megapixels per second\n",
-                plainSeconds, megapixels / plainSeconds);
-    std::printf("ratio filter / plain loop: %.2f (goal: at most 1.2)\n", run.seconds / plainSeconds);
+                plain.seconds, megapixels / plain.seconds);
+    std::printf("  of which the C library's exponentials: %.2f s\n", plain.exponentialSeconds);
+    std::printf("ratio filter / plain loop: %.2f (goal: at most 1.2)\n", run.seconds / plain.seconds);
+    std::printf("ratio filter / plain loop without its exponentials: %.2f\n", run.seconds / withoutExponentials);
     return run.result == kPSNoErr ? 0 : 1;
 }

@@ -61,14 +61,6 @@ class XTemporary
   private:
     XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> buffer;
 };
-
-// b = a / b through the primitive, answering its status. The divisor is b itself, so it is copied into the
-// temporary before b is overwritten with the quotient.
-IppStatus DivideIntoDivisor(View a, View b, const XTemporary& divisor)
-{
-    CheckIntelStatus(ippsCopy_32f(b.data, divisor.Data(), ElementCount(b)));
-    return ippsDiv_32f(divisor.Data(), a.data, b.data, ElementCount(b));
-}
 } // namespace
 
 void XSpatialRealProcessingFunctions::Multiply(View a, View b, View c)
@@ -136,32 +128,33 @@ void XSpatialRealProcessingFunctions::DivideInPlace(View a, View b)
     XASSERT(a.data != b.data);
     if (SameSize(a, b))
     {
+        // The divisor is b itself, so it is copied out before b is overwritten with the quotient.
         const XTemporary divisor(b);
-        CheckIntelStatus(DivideIntoDivisor(a, b, divisor));
+        CheckIntelStatus(ippsCopy_32f(b.data, divisor.Data(), ElementCount(b)));
+        CheckIntelStatus(ippsDiv_32f(divisor.Data(), a.data, b.data, ElementCount(b)));
     }
     else
         CombineOverWholeRaster(a, b, b, Quotient);
 }
 
-void XSpatialRealProcessingFunctions::DivideInPlaceOrOne(View a, View b)
+void XSpatialRealProcessingFunctions::DivideOrOne(View a, View b, View c)
 {
-    XASSERT(a.data != b.data);
-    if (SameSize(a, b))
+    XASSERT(a.data != b.data && a.data != c.data && b.data != c.data);
+    if (SameSize(a, c) && SameSize(b, c))
     {
-        const XTemporary divisor(b);
-        const IppStatus status = DivideIntoDivisor(a, b, divisor);
+        const IppStatus status = ippsDiv_32f(b.data, a.data, c.data, ElementCount(c));
         // The primitive has written every quotient when it reports a zero divisor; only those places are mended.
         if (status == ippStsDivByZero)
         {
-            for (int i = 0; i < ElementCount(b); ++i)
-                if (divisor.Data()[i] == 0.0f)
-                    b.data[i] = 1.0f;
+            for (int i = 0; i < ElementCount(c); ++i)
+                if (b.data[i] == 0.0f)
+                    c.data[i] = 1.0f;
         }
         else
             CheckIntelStatus(status);
     }
     else
-        CombineOverWholeRaster(a, b, b, QuotientOrOne);
+        CombineOverWholeRaster(a, b, c, QuotientOrOne);
 }
 
 void XSpatialRealProcessingFunctions::ExpInPlace(View a)

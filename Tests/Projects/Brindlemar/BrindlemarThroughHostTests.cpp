@@ -128,7 +128,9 @@ TEST_F(BrindlemarThroughHost, HonoursTheSelection)
                 const int d = std::abs(int(result.Sample(x, y, plane)) -
                                        int((document.SelectionAt(x, y) ? expected : input).Sample(x, y, plane)));
                 if (document.SelectionAt(x, y) == 0)
+                {
                     ASSERT_EQ(0, d) << x << ", " << y;
+                }
                 largest = std::max(largest, d);
             }
     EXPECT_LE(largest, kTolerance);

@@ -24,7 +24,7 @@ std::vector<float> NoiseValues(const XCorvalenzeAlgorithm& algorithm)
 }
 
 // How many samples of the map's first plane differ from the host's input.
-int ChangedSamples(const XHostCallFixture& host, const XPSPixelMap& map)
+int ChangedSamples(const XPSPixelMap& map)
 {
     const XRasterAccessor<3, unsigned char> samples = map.GetPlane8();
     int changed = 0;
@@ -111,7 +111,7 @@ TEST(XCorvalenzeAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
     XPSLockedPixelBuffer preview(XMathRect{10, 10, 410, 310}, 3);
     XPSPixelMap map = preview.GetPixelMap();
     algorithm.ProcessTile(map, 0, parameters, true);
-    EXPECT_GT(ChangedSamples(host, map), 400 * 300 / 2);
+    EXPECT_GT(ChangedSamples(map), 400 * 300 / 2);
     EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(map));
 }
 

@@ -13,7 +13,6 @@
 namespace
 {
 typedef XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> XSpatialBuffer;
-typedef XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> XHermitianBuffer;
 typedef XSpatialRealProcessingFunctions Spatial;
 
 bool SameRectangle(const XRasterAccessor<2, float>& a, const XRasterAccessor<2, float>& b)
@@ -26,13 +25,22 @@ void CheckIsPowerOfTwo(int extent)
     XASSERT(extent > 0 && HasAtMostOneBit(extent));
 }
 
-// The image convolved in place with the point-spread function of the OTF.
-void BlurInPlace(XFFT::XSpatialReal<2> image, XFFT::XFrequencyHermitian<2> otf)
+// destination = source convolved with the point-spread function of the OTF, through the spectrum scratch. The
+// scratch differs from source and destination (which may be one plane), so both transforms run out of place and
+// need no temporary plane.
+void Blur(XFFT::XSpatialReal<2> source, float* spectrumScratch, XFFT::XSpatialReal<2> destination,
+          XFFT::XFrequencyHermitian<2> otf)
 {
     XFFT::XFourierTransform<2>& transform = XFFT::GetFourierTransform();
-    const XFFT::XFrequencyHermitian<2> spectrum = transform.ForwardRealInPlaceRaw(image);
+    const XFFT::XFrequencyHermitian<2> spectrum(source.width, source.height, spectrumScratch);
+    transform.ForwardRealRaw(source, spectrum);
     XFrequencyHermitianMultiply(otf, spectrum);
-    transform.InverseRealInPlaceRaw(spectrum);
+    transform.InverseRealRaw(spectrum, destination);
+}
+
+XFFT::XSpatialReal<2> SpatialView(const XSpatialBuffer& buffer)
+{
+    return XFFT::MakeSpatialView(buffer);
 }
 } // namespace
 
@@ -45,31 +53,28 @@ void RichardsonLucyDeconvolve(const XRasterAccessor<2, float>& observed, const X
     CheckIsPowerOfTwo(height);
     XASSERT(SameRectangle(observed, output));
     const XRasterAccessor<2, float> outputAtOrigin = RasterOriginView(output);
-    XFFT::XFourierTransform<2>& transform = XFFT::GetFourierTransform();
 
-    // The observed image is copied first: the output may be the same raster.
-    const XSpatialBuffer observedCopy(width, height);
-    const XFFT::XSpatialReal<2> o = XFFT::MakeSpatialView(observedCopy);
+    // Four planes: the observed image (copied first, as the output may be the same raster), the estimate, and two
+    // scratch planes that take turns as spectrum and as image, so that no transform runs in place.
+    const XSpatialBuffer observedBuffer(width, height), estimateBuffer(width, height);
+    const XSpatialBuffer firstScratch(width, height), secondScratch(width, height);
+    const XFFT::XSpatialReal<2> o = SpatialView(observedBuffer), estimate = SpatialView(estimateBuffer);
+    const XFFT::XSpatialReal<2> reblurred = SpatialView(firstScratch), correction = SpatialView(secondScratch);
     CopyRasterIntoFourierBuffer(RasterOriginView(observed), o);
-    const XHermitianBuffer scratch(width, height);
-    const XFFT::XFrequencyHermitian<2> spectrum = XFFT::MakeHermitianView(scratch);
-    const XSpatialBuffer estimateBuffer(width, height);
-    const XFFT::XSpatialReal<2> estimate = XFFT::MakeSpatialView(estimateBuffer);
-    CopyPeriodic(o, estimate);
-    BlurInPlace(estimate, otf);
+    Blur(o, correction.data, estimate, otf);
 
     XPSProgressBar progress(iterations, true /*quiet*/);
     for (unsigned iteration = 0; iteration < iterations; ++iteration)
     {
         // A cancel at the end of this iteration leaves the output with the estimate it started from.
         CopyFourierBufferIntoRaster(estimate, outputAtOrigin);
-        transform.ForwardRealRaw(estimate, spectrum);
-        XFrequencyHermitianMultiply(otf, spectrum);
-        const XFFT::XSpatialReal<2> correction = transform.InverseRealInPlaceRaw(spectrum);
-        Spatial::DivideInPlaceOrOne(o, correction);
+        Blur(estimate, correction.data, reblurred, otf);
+        Spatial::DivideOrOne(o, reblurred, correction);
         Spatial::SubtractConstant(correction, 1.0f);
-        BlurInPlace(correction, otf);
-        Spatial::MultiplyByExp(estimate, correction);
+        Blur(correction, reblurred.data, correction, otf);
+        // E x exp(R): the exponential in place, then the product into the estimate.
+        Spatial::ExpInPlace(correction);
+        Spatial::MultiplyInPlace(correction, estimate);
         progress.Step();
     }
     CopyFourierBufferIntoRaster(estimate, outputAtOrigin);
