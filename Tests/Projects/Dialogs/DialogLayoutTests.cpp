@@ -1,9 +1,10 @@
 // The filter dialogs' resources, opened hidden from this program's own copy of them: each has the
 // controls its dialog class talks to, and a person sees every text whole and no two controls on
-// top of each other.
+// top of each other, at 100 % and at 150 % display scaling.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -183,29 +184,104 @@ namespace
         return IntersectRect(&common, &a, &b) != FALSE;
     }
 
-    class DialogLayout : public ::testing::TestWithParam<DialogResource>
+    // The resource's bytes: an extended dialog template.
+    std::vector<char> TemplateBytes(const char* name)
+    {
+        const HRSRC found = FindResourceA(nullptr, name, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+        if (found == nullptr)
+            return {};
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+        return std::vector<char>(bytes, bytes + SizeofResource(nullptr, found));
+    }
+
+    // The font an extended dialog template names, and where its point size lies.
+    struct TemplateFont
+    {
+        size_t pointSizeWord;
+        int pointSize;
+        std::string face;
+    };
+
+    // A menu or class field: 0 for none, 0xFFFF and an ordinal, or a string.
+    size_t SkipNameOrOrdinal(const uint16_t* words, size_t at)
+    {
+        if (words[at] == 0)
+            return at + 1;
+        if (words[at] == 0xFFFF)
+            return at + 2;
+        while (words[at] != 0)
+            ++at;
+        return at + 1;
+    }
+
+    TemplateFont ReadTemplateFont(const std::vector<char>& bytes)
+    {
+        const uint16_t* words = reinterpret_cast<const uint16_t*>(bytes.data());
+        // Version, signature, help id, extended style, style, item count, x, y, width, height.
+        size_t at = 13;
+        at = SkipNameOrOrdinal(words, at);  // menu
+        at = SkipNameOrOrdinal(words, at);  // class
+        while (words[at] != 0)              // caption
+            ++at;
+        TemplateFont font = {++at, words[at], ""};
+        // Point size, weight, italic and character set, then the face.
+        for (at += 3; words[at] != 0; ++at)
+            font.face += char(words[at]);
+        return font;
+    }
+
+    // One dialog at one display scaling: 150 % is the dialog's font at one and a half times its
+    // point size, which scales the dialog units with it, as Windows does at 144 dots per inch.
+    struct LayoutCase
+    {
+        DialogResource resource;
+        int scalePercent;
+    };
+
+    std::vector<LayoutCase> LayoutCases()
+    {
+        std::vector<LayoutCase> cases;
+        for (const DialogResource& resource : FilterDialogs())
+            for (int scale : {100, 150})
+                cases.push_back({resource, scale});
+        return cases;
+    }
+
+    class DialogLayout : public ::testing::TestWithParam<LayoutCase>
     {
     protected:
         void SetUp() override
         {
             INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
             InitCommonControlsEx(&classes);
-            dialog = CreateDialogParamA(GetModuleHandleA(nullptr), GetParam().name, nullptr,
-                                        IgnoreEveryMessage, 0);
-            ASSERT_NE(nullptr, dialog) << GetParam().name;
+            scaled = TemplateBytes(Resource().name);
+            ASSERT_FALSE(scaled.empty()) << Resource().name;
+            const TemplateFont font = ReadTemplateFont(scaled);
+            reinterpret_cast<uint16_t*>(scaled.data())[font.pointSizeWord] =
+                uint16_t(font.pointSize * GetParam().scalePercent / 100);
+            dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+                                                reinterpret_cast<LPCDLGTEMPLATEA>(scaled.data()), nullptr,
+                                                IgnoreEveryMessage, 0);
+            ASSERT_NE(nullptr, dialog) << Resource().name;
         }
         void TearDown() override
         {
             if (dialog != nullptr)
                 DestroyWindow(dialog);
         }
+        const DialogResource& Resource() const
+        {
+            return GetParam().resource;
+        }
+
+        std::vector<char> scaled;
         HWND dialog = nullptr;
     };
 }
 
 TEST_P(DialogLayout, CaptionSizeAndFont)
 {
-    const DialogResource& resource = GetParam();
+    const DialogResource& resource = Resource();
     EXPECT_EQ(resource.caption, WindowText(dialog));
     RECT expected = {0, 0, resource.width, resource.height};
     MapDialogRect(dialog, &expected);
@@ -213,21 +289,18 @@ TEST_P(DialogLayout, CaptionSizeAndFont)
     GetClientRect(dialog, &client);
     EXPECT_EQ(expected.right, client.right);
     EXPECT_EQ(expected.bottom, client.bottom);
-
-    HRSRC found = FindResourceA(nullptr, resource.name, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
-    ASSERT_NE(nullptr, found);
-    // An extended template ends its header with the point size, weight, italic, charset and the
-    // face name; the face is the last string before the first item, so look for it in the bytes.
-    const char* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
-    const std::wstring face(resource.fontFace, resource.fontFace + strlen(resource.fontFace));
-    const std::wstring wide(reinterpret_cast<const wchar_t*>(bytes),
-                            reinterpret_cast<const wchar_t*>(bytes) + SizeofResource(nullptr, found) / 2);
-    EXPECT_NE(std::wstring::npos, wide.find(face)) << resource.name;
+    // About one and a half pixels per dialog unit across at 100 % (an 8-point font at 96 dots per
+    // inch), and one and a half times that at 150 %.
+    const double pixelsPerUnit = double(client.right) / resource.width;
+    EXPECT_NEAR(1.5 * GetParam().scalePercent / 100, pixelsPerUnit, 0.15 * GetParam().scalePercent / 100);
+    const TemplateFont font = ReadTemplateFont(TemplateBytes(resource.name));
+    EXPECT_EQ(8, font.pointSize);
+    EXPECT_EQ(resource.fontFace, font.face);
 }
 
 TEST_P(DialogLayout, HasEveryControlItsDialogUses)
 {
-    for (const Control& expected : GetParam().controls)
+    for (const Control& expected : Resource().controls)
     {
         SCOPED_TRACE(expected.id);
         const HWND control = GetDlgItem(dialog, expected.id);
@@ -256,7 +329,8 @@ TEST_P(DialogLayout, EveryTextWholeNothingOnTopOfAnotherAllInside)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FilterDialogs, DialogLayout, ::testing::ValuesIn(FilterDialogs()),
-                         [](const ::testing::TestParamInfo<DialogResource>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(FilterDialogs, DialogLayout, ::testing::ValuesIn(LayoutCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.resource.name) + "_" +
+                                    std::to_string(info.param.scalePercent);
                          });
