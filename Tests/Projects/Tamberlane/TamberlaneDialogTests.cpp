@@ -10,7 +10,11 @@
 
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
+#include "LocksTestSupport.h"
 #include "TamberlaneSliderScales.h"
+#include "XPSLockedPixelBuffer.h"
+#include "XTamberlaneAlgorithm.h"
+#include "XTamberlaneParamRegistry.h"
 
 namespace
 {
@@ -18,6 +22,8 @@ namespace
     enum Control
     {
         kResultPane = 3,
+        kZoomText = 4,
+        kZoomOut = 6,
         kLuminancePane = 13,
         kChrominancePane = 14,
         kOriginalPane = 15,
@@ -210,4 +216,45 @@ TEST_F(TamberlaneDialog, ColourAndLuminancePanesSplitTheResult)
     // The filter stages the arithmetic in single precision: a sample may land one step apart.
     EXPECT_LE(largestChrominance, 1);
     EXPECT_LE(largestLuminance, 1);
+}
+
+TEST_F(TamberlaneDialog, AZoomedOutResultPaneIsThePreviewOfItsRegionAtThatLevel)
+{
+    SaveStrengths(0.1f, 0.6f);
+    const FilterDialogRun run = RunColour({DialogAction::Click(kZoomOut)}, true);
+    ASSERT_EQ("50%", run.Text(kZoomText));
+    const HostDocument pane = run.PanePixels(kResultPane);
+
+    // At level -1 the 300 x 220 picture is 150 x 110, smaller than the pane: the view is pinned to
+    // its middle (75, 55), and the pane's top-left corner shows (75 - w / 2, 55 - h / 2), rounded down.
+    const HostDocument picture = GrainyPicture(3);
+    const int level = -1;
+    const XMathRect image = {0, 0, picture.Width() / 2, picture.Height() / 2};
+    const int left = int(std::floor(image.x1 / 2.0 - pane.Width() / 2.0));
+    const int top = int(std::floor(image.y1 / 2.0 - pane.Height() / 2.0));
+    const XMathRect view = {left, top, left + pane.Width(), top + pane.Height()};
+
+    // The algorithm's preview of that region and level, computed in this process.
+    XHostCallFixture host(picture.Width(), picture.Height(), 3, 1);
+    host.Source() = picture;
+    host.Begin();
+    XTamberlaneAlgorithm algorithm;
+    XTamberlaneParamRegistry strengths(0.1f, 0.6f);
+    const XPSLockedPixelBuffer preview(view, kXPSRGBMode);
+    XPSPixelMap map = preview.GetPixelMap();
+    algorithm.ProcessPreview(map, level, strengths, false);
+
+    int largest = 0;
+    for (int y = image.y0; y < image.y1; ++y)
+        for (int x = image.x0; x < image.x1; ++x)
+            for (int plane = 0; plane < 3; ++plane)
+            {
+                const unsigned char* sample = static_cast<const unsigned char*>(map.baseAddr) +
+                                              (y - map.bounds.top) * map.rowBytes +
+                                              (x - map.bounds.left) * map.colBytes + plane * map.planeBytes;
+                largest = std::max(largest, std::abs(int(*sample) - int(pane.Sample(x - left, y - top, plane))));
+            }
+    EXPECT_EQ(0, largest);
+    // Beyond the picture the pane is black.
+    EXPECT_EQ(0, pane.Sample(0, 0, 0) + pane.Sample(0, 0, 1) + pane.Sample(0, 0, 2));
 }
