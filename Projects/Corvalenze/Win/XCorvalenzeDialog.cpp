@@ -48,6 +48,7 @@ void XCorvalenzeDialog::OnInitDialog(HWND window, POINT point)
     blurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), blurSlider.GetRangeSize()));
     SetItemFloat(kBlurText, Settings().GetAmount());
     blurArrows.Attach(window, kBlurArrows);
+    SetItemText(kCameraStatusLine, CameraStatusLabel());
     noiseSlider.Setup(window, kNoiseSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
     noiseSlider.SetPosition(SliderPositionFromNoise(Settings().GetSecondAmount(), noiseSlider.GetRangeSize()));
     SetItemFloat(kNoiseText, NoiseShown(Settings().GetSecondAmount()));
