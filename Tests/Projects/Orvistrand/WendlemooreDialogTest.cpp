@@ -42,6 +42,17 @@ namespace
         return picture;
     }
 
+    // The same shading as a 16-bit greyscale document (the host's 16-bit scale reaches 32768).
+    HostDocument ShadedGreyPicture16()
+    {
+        const HostDocument colour = ShadedPicture();
+        HostDocument grey(colour.Width(), colour.Height(), 1, 2);
+        for (int y = 0; y < grey.Height(); ++y)
+            for (int x = 0; x < grey.Width(); ++x)
+                grey.SetSample(x, y, 0, uint16_t(colour.Sample(x, y, 1) * 128));
+        return grey;
+    }
+
     struct WendlemooreDialogProduct
     {
         static constexpr const char* kName = "Wendlemoore";
@@ -175,4 +186,17 @@ TEST_F(WendlemooreDialog, ZoomOutHalvesThePreview)
     const FilterDialogRun run = Run({DialogAction::Click(kZoomOut)}, true);
     EXPECT_EQ("50%", run.Text(kZoomText));
     EXPECT_FALSE(run.Control(kZoomOut).enabled);
+}
+
+TEST_F(WendlemooreDialog, A16BitGreyDocumentGetsTheSameDialogAndItsOwnResult)
+{
+    const FilterDialogRun run = RunOn(ShadedGreyPicture16(), {DialogAction::SetTrackbar(kAmountSlider, 750)});
+    EXPECT_EQ(kPSNoErr, run.result);
+    EXPECT_EQ("75", run.Text(kAmountText));
+    EXPECT_EQ("0.75", SavedSettings(kProduct).at("1"));
+    EXPECT_EQ(0, LargestDifference(FilteredWithoutDialog(Plugin(), ShadedGreyPicture16()), run.output));
+    // The panes show the document brought to 8 bits: grey in every channel.
+    const HostDocument original = run.PanePixels(kOriginalPane);
+    EXPECT_EQ(original.Sample(10, 10, 0), original.Sample(10, 10, 2));
+    EXPECT_NE(0, LargestDifference(original, run.PanePixels(kResultPane)));
 }
