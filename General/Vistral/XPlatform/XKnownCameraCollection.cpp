@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "tinyxml.h"
 
@@ -52,8 +54,23 @@ XKnownCameraCollection::XKnownCameraCollection(const Path& first, const Path& se
 
 bool XKnownCameraCollection::LoadFile(const std::string& path)
 {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    if (!file)
+        return false;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return LoadText(text);
+}
+
+bool XKnownCameraCollection::LoadText(const std::string& text)
+{
+    // The text is parsed as single bytes: TinyXML's UTF-8 mode reads past the end of a text
+    // that stops inside a multi-byte character. Names keep their bytes either way; only a
+    // leading UTF-8 byte-order mark, which that mode would skip, is skipped here.
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
     TiXmlDocument document;
-    if (!document.LoadFile(path))
+    document.Parse(text.c_str() + start, 0, TIXML_ENCODING_LEGACY);
+    if (document.Error())
         return false;
     ParseDocument(document);
     return true;

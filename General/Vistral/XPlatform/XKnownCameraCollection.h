@@ -40,8 +40,11 @@ public:
     // `second` (either may be empty).
     XKnownCameraCollection(const Path& first, const Path& second);
 
-    // Reads the file; false (and nothing changed) when it does not load as XML.
+    // Reads the file; false (and nothing changed) when it cannot be read or is not
+    // well-formed XML.
     bool LoadFile(const std::string& path);
+    // The same for the file's text.
+    bool LoadText(const std::string& text);
     void ParseDocument(const TiXmlDocument& document);
 
     // A camera file was read and listed at least one manufacturer.

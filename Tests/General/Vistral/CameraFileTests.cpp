@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "tinyxml.h"
-
 #include "CameraPlaceholders.h"
 #include "ExifTestSupport.h"
 #include "XAssertionFailedException.h"
@@ -28,14 +26,12 @@ const char kTwoMakers[] =
     "<manufacturer><name>Alpha</name>"
     "<camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera></manufacturer>";
 
-// A collection holding only the placeholders, then the document parsed from `text`.
+// A collection holding only the placeholders, then the camera file's `text`.
 XKnownCameraCollection Parse(const std::string& seedName, const std::string& text)
 {
     SaveSeed("camera", seedName, Bytes(text.begin(), text.end()));
     XKnownCameraCollection collection((Path()), Path());
-    TiXmlDocument document;
-    document.Parse(text.c_str());
-    collection.ParseDocument(document);
+    collection.LoadText(text);
     return collection;
 }
 
@@ -155,6 +151,21 @@ TEST(CameraFile, MakersWithoutANameAreLeftOut)
         "<manufacturer><name></name><camera><m>Y</m><p>5e-6</p></camera></manufacturer>"
         "<manufacturer><name>Good</name><camera><m>Z</m><p>5e-6</p></camera></manufacturer>");
     EXPECT_EQ((Names{" Manufacturer...", "Good"}), *collection.GetManufacturers());
+}
+
+TEST(CameraFile, NamesKeepTheirBytesAndAByteOrderMarkIsSkipped)
+{
+    const std::string maker = "Zei\xC3\x9F";  // UTF-8
+    const XKnownCameraCollection collection = Parse("utf8-bom",
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<manufacturer><name>" + maker + "</name><camera><m>\xC3\xA9</m><p>5e-6</p></camera></manufacturer>");
+    EXPECT_TRUE(collection.IsKnownCamera(maker, "\xC3\xA9"));
+
+    // A text that stops inside a multi-byte character is read up to its end, not past it.
+    XKnownCameraCollection cut((Path()), Path());
+    EXPECT_FALSE(cut.LoadText("<?xml version=\"1.0\"?><manufacturer><name>Zei\xC3"));
+    EXPECT_FALSE(cut.LoadText("<?xml version=\"1.0\"?><manufacturer><name>x</name><camera><m>\xF0"));
+    EXPECT_FALSE(cut.IsLoaded());
 }
 
 TEST(CameraFile, DocumentWithoutCamerasLoadsNothing)
