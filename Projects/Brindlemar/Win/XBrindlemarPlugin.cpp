@@ -1,7 +1,7 @@
 #include "XBrindlemarPlugin.h"
 
 #include "XBrindlemarAlgorithm.h"
-#include "XPSPluginDialog.h"
+#include "XBrindlemarDialog.h"
 
 XBrindlemarPlugin::~XBrindlemarPlugin()
 {
@@ -29,7 +29,7 @@ boost::shared_ptr<XPSAlgorithm> XBrindlemarPlugin::CreateAlgorithm()
 
 boost::shared_ptr<XPSPluginDialog> XBrindlemarPlugin::CreateDialog()
 {
-    return boost::shared_ptr<XPSPluginDialog>();
+    return boost::shared_ptr<XPSPluginDialog>(new XBrindlemarDialog());
 }
 
 std::string XBrindlemarPlugin::GetAboutText() const

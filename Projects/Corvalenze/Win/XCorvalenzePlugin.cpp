@@ -1,7 +1,7 @@
 #include "XCorvalenzePlugin.h"
 
 #include "XCorvalenzeAlgorithm.h"
-#include "XPSPluginDialog.h"
+#include "XCorvalenzeDialog.h"
 
 XCorvalenzePlugin::~XCorvalenzePlugin()
 {
@@ -29,7 +29,7 @@ boost::shared_ptr<XPSAlgorithm> XCorvalenzePlugin::CreateAlgorithm()
 
 boost::shared_ptr<XPSPluginDialog> XCorvalenzePlugin::CreateDialog()
 {
-    return boost::shared_ptr<XPSPluginDialog>();
+    return boost::shared_ptr<XPSPluginDialog>(new XCorvalenzeDialog());
 }
 
 std::string XCorvalenzePlugin::GetAboutText() const
