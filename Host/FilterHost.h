@@ -25,6 +25,11 @@ struct HostRunOptions
     PSRect filterRect = {0, 0, 0, 0};
     int16_t imageMode = 0;              // present the document with this mode (0: its own)
     std::vector<CaptionScript> captionScripts;  // buttons to press in other dialogs, by caption
+    // As strict as the strictest editor (see PixelExchangeRules): poisoned, padded and varying
+    // buffers from fresh guarded memory, and after the run every sample that the filter had to
+    // write checked (see FilterHost::ApplyResult). Off: dense buffers filled with the document's
+    // pixels, for benchmarks.
+    bool strict = true;
 };
 
 struct HostCounters
@@ -66,12 +71,15 @@ public:
     // Parameters (when asked), Prepare, Start, Continue while the filter asks for data, Finish.
     // On result 0 the document holds the filtered pixels, confined to the filter rectangle and
     // blended by the selection. Throws HostError when the plug-in's enabling expression does not
-    // enable the document's mode (unless the options force a mode).
+    // enable the document's mode (unless the options force a mode), and as ApplyResult does.
     PSOSErr Run(const HostRunOptions& options);
 
     // Building blocks of Run, for tests that send selectors of their own: a fresh record and
     // pixel exchange for the options; one PluginMain call (About record for selector 0);
-    // the result written back into the document.
+    // the result written back into the document. A strict ApplyResult first throws HostError when
+    // the filter wrote between the output samples, or (in a 16-bit document, where the host's
+    // poison cannot be a written value) left a sample of the filter rectangle unwritten that the
+    // selection lets through.
     void BeginRun(const HostRunOptions& options);
     PSOSErr Call(int16_t selector);
     // Start, then Continue while the filter asks for data, each followed by the taking of the
@@ -98,6 +106,9 @@ private:
 
     bool FilterAsksForData() const;
     PSRect FilterRectOf(const HostRunOptions& options) const;
+    int FilterCase() const;
+    void PoisonFilterRect();
+    void CheckEveryOutputSampleWritten() const;
 
     PluginModule& plugin_;
     HostDocument& document_;

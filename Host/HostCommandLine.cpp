@@ -12,7 +12,14 @@ const char* const kHostUsage =
     "       pellucin-host.exe about PLUGIN [--interactive]\n"
     "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel]\n"
     "           [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N]\n"
-    "           [--abort-after N] [--interactive]";
+    "           [--abort-after N] [--interactive] [--no-strict]\n"
+    "  run is strict unless --no-strict is given: output buffers start with poison (the filters\n"
+    "  say the host need not copy the source into them), rows are padded by varying amounts,\n"
+    "  buffers may carry an extra plane, steps are 0 where the interleaved default applies, every\n"
+    "  changed request gets fresh memory and a released buffer is made unreadable; a filter that\n"
+    "  reads a released buffer or past a buffer's end, writes between the output samples, or\n"
+    "  leaves an output sample of a 16-bit document unwritten ends the run with an error.\n"
+    "  --no-strict serves dense buffers filled with the document's pixels (for benchmarks).";
 
 namespace
 {
@@ -92,6 +99,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             line.options.showDialog = true;
         else if (option == "--cancel")
             line.options.cancelDialog = true;
+        else if (option == "--no-strict")
+            line.options.strict = false;
         else if (option == "--set")
         {
             const std::vector<int> move = ParseIntegerList(value, '=', 2, "--set ID=POS");

@@ -11,6 +11,7 @@
 //   about PLUGIN [--interactive]
 //   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel] [--select MASK]
 //       [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N] [--abort-after N] [--interactive]
+//       [--no-strict]
 struct HostCommandLine
 {
     std::string command;

@@ -1,6 +1,9 @@
 // pellucin-host.exe: the stand-in photo editor's command line (see HostCommandLine.h and README.md).
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FilterHost.h"
@@ -27,10 +30,14 @@ PSOSErr RunCommand(const HostCommandLine& line)
         document.SetSelection(ReadSelectionMask(line.selectionMask, document.Width(), document.Height()));
     if (!line.exifFile.empty())
         document.SetEXIF(ReadEXIFFile(line.exifFile));
-    FilterHost host(plugin, document, line.interactive);
-    const PSOSErr result = host.Run(line.options);
+    PSOSErr result;
+    {
+        // The host's copy of the document goes before the file is written.
+        FilterHost host(plugin, document, line.interactive);
+        result = host.Run(line.options);
+    }
     if (result == kPSNoErr)
-        WriteImageFile(document, line.output);
+        WriteImageFile(std::move(document), line.output);
     return result;
 }
 }
@@ -53,6 +60,21 @@ int main(int argc, char** argv)
     catch (const HostError& error)
     {
         std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::fprintf(stderr, "error: the host ran out of memory\n");
+        return 2;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "error: the host failed\n");
         return 2;
     }
 }

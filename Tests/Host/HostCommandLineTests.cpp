@@ -50,6 +50,8 @@ TEST(HostCommandLineTest, RunTakesEveryOption)
     EXPECT_EQ(4, line.options.imageMode);
     EXPECT_EQ(3, line.options.abortAfter);
     EXPECT_TRUE(line.interactive);
+    EXPECT_TRUE(line.options.strict);
+    EXPECT_FALSE(ParseHostCommandLine({"run", "f.8bf", "in.png", "out.png", "--no-strict"}).options.strict);
 }
 
 TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "FilterHost.h"
 #include "HostCodes.h"
@@ -299,4 +300,58 @@ TEST_F(HostProbeTest, AGivenFilterRectangleMustLieInTheImage)
             EXPECT_EQ(std::string("the filter rectangle must lie inside the image"), error.what());
         }
     }
+}
+
+namespace
+{
+std::string StrictRunError(PluginModule& plugin, HostDocument& document, bool strict = true)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.strict = strict;
+    try
+    {
+        const PSOSErr result = host.Run(options);
+        return "result " + std::to_string(result);
+    }
+    catch (const HostError& error)
+    {
+        return error.what();
+    }
+}
+}
+
+// The mistakes that a lenient host hides fail under the strict one, with a message that names them.
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatLeavesASampleUnwritten)
+{
+    document_ = MakeDocument(3, 2);
+    original_ = document_;
+    SetBehaviour("skip-sample");
+    EXPECT_EQ("the filter left 1 output samples of the filter rectangle unwritten, the first at column 1, row 1, "
+              "plane 0 (this host does not copy the source into the output first)",
+              StrictRunError(*plugin_, document_));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged)) << "nothing of a failed run reaches the document";
+
+    // Inside the selection only: the same sample outside it is no fault.
+    std::vector<uint8_t> selection(40 * 20, 255);
+    selection[1 * 40 + 1] = 0;
+    document_.SetSelection(selection);
+    EXPECT_EQ("result 0", StrictRunError(*plugin_, document_));
+}
+
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatAssumesDenseRows)
+{
+    SetBehaviour("dense-rows");
+    const std::string error = StrictRunError(*plugin_, document_);
+    EXPECT_EQ(0u, error.find("the filter wrote ")) << error;
+    EXPECT_NE(std::string::npos,
+              error.find("bytes between the output samples, the first at byte 3 of row 0 of the output buffer "
+                         "(164 bytes a row, 4 a pixel, 40 pixels of 3 bytes): rows lie outRowBytes apart and "
+                         "pixels outColumnBytes apart"))
+        << error;
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged));
+
+    // A lenient host serves dense buffers, where the mistake cannot show.
+    EXPECT_EQ("result 0", StrictRunError(*plugin_, document_, false));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
 }

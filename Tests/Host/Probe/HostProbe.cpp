@@ -1,7 +1,11 @@
 // A minimal filter plug-in that exercises the host from the filter's side: it inverts the filter
 // rectangle band by band through advanceState (or through Continue calls), reports progress and
 // checks abort, shows a dialog with one trackbar after Parameters, and, as the environment
-// variable HOST_PROBE asks, opens a message box or reads the document's EXIF property.
+// variable HOST_PROBE asks, opens a message box or reads the document's EXIF property, or makes
+// one of the mistakes a strict host must catch: "skip-sample" leaves the second sample of the
+// filter rectangle's second row unwritten, "dense-rows" takes every buffer as dense rows of
+// interleaved pixels whatever the steps say, "stale-read" reads the first band's input buffer
+// again after asking for the second.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -80,23 +84,48 @@ void EmptyRectangles(FilterRecord& record)
     record.inRect = record.outRect = record.filterRect = record.maskRect = PSRect{0, 0, 0, 0};
 }
 
+// Where sample (x, y, plane) of a buffer lies, from the record's steps (0 stands for the
+// interleaved default) or, for the dense-rows mistake, as if the rows were dense.
+struct Steps
+{
+    int row;
+    int column;
+    int plane;
+};
+
+Steps BufferSteps(const FilterRecord& record, const PSRect& rect, int rowBytes, int columnBytes, int planeBytes)
+{
+    const int size = BytesPerSample(record);
+    const int pixel = record.planes * size;
+    if (Behaviour() == "dense-rows")
+        return Steps{(rect.right - rect.left) * pixel, pixel, size};
+    return Steps{rowBytes, columnBytes != 0 ? columnBytes : pixel, planeBytes != 0 ? planeBytes : size};
+}
+
 // Writes the served band's result into the output buffer.
 void ProcessBand(const FilterRecord& record)
 {
     const int size = BytesPerSample(record);
     const int maximum = MaximumSample(record);
+    const Steps in = BufferSteps(record, record.inRect, record.inRowBytes, record.inColumnBytes, record.inPlaneBytes);
+    const Steps out =
+        BufferSteps(record, record.outRect, record.outRowBytes, record.outColumnBytes, record.outPlaneBytes);
+    const bool skipOne = Behaviour() == "skip-sample";
     for (int y = 0; y < record.inRect.bottom - record.inRect.top; ++y)
         for (int x = 0; x < record.inRect.right - record.inRect.left; ++x)
             for (int plane = 0; plane < record.planes; ++plane)
             {
-                const uint8_t* in = static_cast<const uint8_t*>(record.inData) + y * record.inRowBytes +
-                                    x * record.inColumnBytes + plane * record.inPlaneBytes;
-                uint8_t* out = static_cast<uint8_t*>(record.outData) + y * record.outRowBytes +
-                               x * record.outColumnBytes + plane * record.outPlaneBytes;
+                if (skipOne && plane == 0 && record.inRect.left + x == record.filterRect.left + 1 &&
+                    record.inRect.top + y == record.filterRect.top + 1)
+                    continue;
+                const uint8_t* source = static_cast<const uint8_t*>(record.inData) + y * in.row + x * in.column +
+                                        plane * in.plane;
+                uint8_t* target =
+                    static_cast<uint8_t*>(record.outData) + y * out.row + x * out.column + plane * out.plane;
                 uint16_t value = 0;
-                std::memcpy(&value, in, size_t(size));
+                std::memcpy(&value, source, size_t(size));
                 value = uint16_t(amount > 0 ? amount * maximum / 1000 : maximum - value);
-                std::memcpy(out, &value, size_t(size));
+                std::memcpy(target, &value, size_t(size));
             }
 }
 
@@ -143,6 +172,7 @@ int16_t Start(FilterRecord& record)
         return kPSNoErr;
     }
     const int bands = (record.filterRect.bottom - record.filterRect.top + kBandRows - 1) / kBandRows;
+    const volatile uint8_t* firstInput = nullptr;
     for (int band = 0; band < bands; ++band)
     {
         AskForBand(record, record.filterRect.top + band * kBandRows);
@@ -151,6 +181,10 @@ int16_t Start(FilterRecord& record)
             return kPSReportedFailure;
         if (error != kPSNoErr)
             return error;
+        if (band == 0)
+            firstInput = static_cast<const volatile uint8_t*>(record.inData);
+        else if (behaviour == "stale-read")
+            amount = *firstInput;
         ProcessBand(record);
         record.progressProc(band + 1, bands);
         if (record.abortProc())
