@@ -38,7 +38,10 @@ std::uint64_t Checksum(const HostDocument& document)
 PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeconds)
 {
     FilterHost host(plugin, document);
-    host.BeginRun(HostRunOptions());
+    // A real editor's buffers, without the strict host's checks.
+    HostRunOptions options;
+    options.strict = false;
+    host.BeginRun(options);
     PSOSErr result = host.Call(kPSSelectorPrepare);
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
