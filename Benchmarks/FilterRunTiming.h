@@ -16,6 +16,10 @@ struct FilterRunTiming
     PSOSErr result;
     double firstStartSeconds;
     double repeatedStartSeconds;
+    // The processor time of the thread during each Start (user and kernel): on a loaded machine
+    // the truer measure of the work, as waiting for a processor is left out.
+    double firstStartCpuSeconds;
+    double repeatedStartCpuSeconds;
     std::uint64_t checksum;
 };
 
