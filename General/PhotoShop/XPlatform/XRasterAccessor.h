@@ -40,6 +40,35 @@ struct XRasterAccessor
     }
 };
 
+// One view's elements along a row or a pixel's planes: the first element and the
+// step to the next, held by value, so that a store through an element cannot make
+// the compiler reload the view.
+template <class T>
+struct XRasterWalk
+{
+    T* first;
+    std::ptrdiff_t step;
+
+    T& operator[](int index) const { return first[index * step]; }
+};
+
+// Calls op(x, y, element of each view...) for x0 <= x < x1 of one row, each view
+// walked from its element at x0.
+template <class Op, class... T>
+inline void ForEachPositionInRow(Op& op, int x0, int x1, int y, XRasterWalk<T>... rows)
+{
+    for (int x = x0; x < x1; ++x)
+        op(x, y, rows[x - x0]...);
+}
+
+// Calls op(element of each view...) for the first `planes` planes of one pixel.
+template <class Op, class... T>
+inline void ForEachPlaneOfPixel(Op& op, int planes, XRasterWalk<T>... pixels)
+{
+    for (int z = 0; z < planes; ++z)
+        op(pixels[z]...);
+}
+
 // Calls op(x, y, element of each view...) for every position of the intersection
 // of the views' boxes, row by row with x fastest. An empty intersection does nothing.
 template <class Op, class... T>
@@ -49,9 +78,10 @@ void ForEachOverlappingPosition(Op op, const XRasterAccessor<2, T>&... views)
     const int y0 = std::max({views.low[1]...});
     const int x1 = std::min({views.high[0]...});
     const int y1 = std::min({views.high[1]...});
+    if (x0 >= x1)
+        return;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            op(x, y, views.At(x, y)...);
+        ForEachPositionInRow(op, x0, x1, y, XRasterWalk<T>{&views.At(x0, y), views.step[0]}...);
 }
 
 // Calls op(element of each view...) over the intersection of the views' boxes.
@@ -61,14 +91,21 @@ void ForEachOverlappingElement(Op op, const XRasterAccessor<2, T>&... views)
     ForEachOverlappingPosition([&op](int, int, T&... elements) { op(elements...); }, views...);
 }
 
-// The same for 3-D views: plane by plane over the intersection of the plane boxes.
+// The same for 3-D views, over the intersection of the boxes: row by row, x, then
+// the planes of each pixel (every element is visited once, and no element's
+// result depends on another's).
 template <class Op, class... T>
 void ForEachOverlappingElement(Op op, const XRasterAccessor<3, T>&... views)
 {
     const int z0 = std::max({views.low[2]...});
     const int z1 = std::min({views.high[2]...});
-    for (int z = z0; z < z1; ++z)
-        ForEachOverlappingElement(op, views.Plane(z)...);
+    if (z0 >= z1)
+        return;
+    ForEachOverlappingPosition(
+        [&](int, int, T&... firstPlanes) {
+            ForEachPlaneOfPixel(op, z1 - z0, XRasterWalk<T>{&firstPlanes, views.step[2]}...);
+        },
+        views.Plane(z0)...);
 }
 
 #endif
