@@ -8,8 +8,9 @@
 #include "HostTypes.h"
 
 // Two runs of a filter in one process, each on a fresh copy of the same document, as a Start
-// without a dialog runs it, through the host's lenient buffers (as an editor serves them). Only Start (with the Continue calls it asks for) is timed: the first
-// Start in the process, and a repeated one. The checksum is over every sample of the first run's
+// without a dialog runs it, through the host's lenient buffers (as an editor serves them). Only
+// Start (with the Continue calls it asks for) is timed: the first Start in the process, and a
+// repeated one. The checksum is over every sample of the first run's
 // result; a repeated run that comes out differently answers a checksum of 0.
 struct FilterRunTiming
 {

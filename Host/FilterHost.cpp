@@ -26,6 +26,21 @@ const uint32_t kHostSignature = PSFourCharCode("PLCN");
 const int kMaximumContinueCalls = 1000000;
 const char* const kHostWindowClass = "PellucinHostWindow";
 
+// No exception may cross back into the filter's code: a callback's work that fails (the host's
+// own memory running out) answers the callback's error code instead.
+template <class Result, class Work>
+Result AnswerWithoutThrowing(Result failure, const Work& work)
+{
+    try
+    {
+        return work();
+    }
+    catch (...)
+    {
+        return failure;
+    }
+}
+
 HWND CreateHostWindow(bool visible)
 {
     static bool registered = false;
@@ -64,42 +79,30 @@ public:
         return host->cancelled_;
     }
 
-    // No exception may cross back into the filter's code: every callback that can fail (memory
-    // for the host's records and buffers) answers an error code instead.
     static void PS_HOST_API Progress(int32_t done, int32_t total)
     {
         if (activeHost == nullptr)
             return;
         ++activeHost->counters_.progressCalls;
-        try
-        {
+        // The record of progress is the host's own business: without memory for it the filter
+        // goes on unrecorded.
+        AnswerWithoutThrowing(false, [done, total] {
             activeHost->progress_.emplace_back(done, total);
-        }
-        catch (...)
-        {
-            // The record of progress is the host's own business; the filter goes on.
-        }
+            return true;
+        });
     }
 
     static PSOSErr PS_HOST_API AdvanceState()
     {
         if (activeHost == nullptr)
             return kPSParamErr;
-        try
-        {
-            return activeHost->exchange_->Advance();
-        }
-        catch (...)
-        {
-            return kPSMemFullErr;
-        }
+        return AnswerWithoutThrowing(kPSMemFullErr, [] { return activeHost->exchange_->Advance(); });
     }
 
     static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect,
                                              int32_t dstRow, int32_t dstCol, void* platformContext)
     {
-        try
-        {
+        return AnswerWithoutThrowing(kPSMemFullErr, [=] {
             const PSOSErr result = DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
             if (activeHost != nullptr)
             {
@@ -110,11 +113,7 @@ public:
                                       srcRect ? *srcRect : PSVRect{0, 0, 0, 0}, dstRow, dstCol, result});
             }
             return result;
-        }
-        catch (...)
-        {
-            return kPSMemFullErr;
-        }
+        });
     }
 
     static PSOSErr PS_HOST_API GetProperty(uint32_t /*signature*/, uint32_t key, int32_t index,
@@ -130,16 +129,11 @@ public:
         if (complexProperty == nullptr)
             return kPSNoErr;
         *complexProperty = nullptr;
-        try
-        {
+        return AnswerWithoutThrowing(kPSMemFullErr, [complexProperty] {
             if (activeHost->document_.HasEXIF())
                 *complexProperty = HostHandles::NewHandleWithBytes(activeHost->document_.EXIF());
-        }
-        catch (...)
-        {
-            return kPSMemFullErr;
-        }
-        return kPSNoErr;
+            return kPSNoErr;
+        });
     }
 
     static PSOSErr PS_HOST_API SetProperty(uint32_t, uint32_t, int32_t, intptr_t, PSHandle)
@@ -208,19 +202,14 @@ public:
     static PSSPErr PS_HOST_API BrowseUrl(const char* url)
     {
         // Headless hosts open no browser: the address is reported instead.
-        try
-        {
+        return AnswerWithoutThrowing(kSPOutOfMemoryError, [url] {
             const std::string address = url != nullptr ? url : "";
             std::fprintf(stderr, "browse url: %s\n", address.c_str());
             std::fflush(stderr);
             if (activeHost != nullptr)
                 activeHost->browsedUrls_.push_back(address);
             return kSPNoError;
-        }
-        catch (...)
-        {
-            return kSPOutOfMemoryError;
-        }
+        });
     }
 
     static PSPropertyProcs propertyProcs;
@@ -403,8 +392,11 @@ void FilterHost::CheckEveryOutputSampleWritten() const
         throw HostError("the filter wrote " + std::to_string(exchange_->PaddingWrites()) +
                         " bytes between the output samples, the first at " + exchange_->FirstPaddingWrite() +
                         ": rows lie outRowBytes apart and pixels outColumnBytes apart");
-    if (exchange_->Rules().outputStartsWithImage || working_.BytesPerSample() != 2)
+    if (exchange_->Rules().outputStartsWithImage)
         return;
+    // A sample that was in no output buffer is unwritten; so is one that still holds the poison,
+    // which only a 16-bit sample shows for certain.
+    const bool poisonTells = working_.BytesPerSample() == 2;
     const PSRect rect = FilterRectOf(options_);
     long unwritten = 0;
     std::string first;
@@ -412,7 +404,9 @@ void FilterHost::CheckEveryOutputSampleWritten() const
         for (int x = rect.left; x < rect.right; ++x)
             for (int plane = 0; plane < working_.Planes(); ++plane)
                 if ((!document_.HasSelection() || document_.SelectionAt(x, y) != 0) &&
-                    working_.Sample(x, y, plane) == OutputPoison(x, y, plane, 2) && unwritten++ == 0)
+                    (!exchange_->Taken(x, y, plane) ||
+                     (poisonTells && working_.Sample(x, y, plane) == OutputPoison(x, y, plane, 2))) &&
+                    unwritten++ == 0)
                     first = "column " + std::to_string(x) + ", row " + std::to_string(y) + ", plane " +
                             std::to_string(plane);
     if (unwritten > 0)

@@ -77,9 +77,9 @@ public:
     // Building blocks of Run, for tests that send selectors of their own: a fresh record and
     // pixel exchange for the options; one PluginMain call (About record for selector 0);
     // the result written back into the document. A strict ApplyResult first throws HostError when
-    // the filter wrote between the output samples, or (in a 16-bit document, where the host's
-    // poison cannot be a written value) left a sample of the filter rectangle unwritten that the
-    // selection lets through.
+    // the filter wrote between the output samples, or left a sample of the filter rectangle that
+    // the selection lets through unwritten: in no output buffer, or (in a 16-bit document, where
+    // the host's poison cannot be a written value) still holding the poison.
     void BeginRun(const HostRunOptions& options);
     PSOSErr Call(int16_t selector);
     // Start, then Continue while the filter asks for data, each followed by the taking of the

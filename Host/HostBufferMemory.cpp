@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace
@@ -103,8 +104,9 @@ void InstallFaultReport()
 
 void Quarantine(GuardedRegion region)
 {
-    QuarantinedRegions().push_back(region);
-    quarantinedBytes += region.end - region.begin;
+    const size_t bytes = region.end - region.begin;
+    QuarantinedRegions().push_back(std::move(region));
+    quarantinedBytes += bytes;
     while (quarantinedBytes > kQuarantineBytes && QuarantinedRegions().size() > kQuarantineMinimumCount)
     {
         const GuardedRegion& oldest = QuarantinedRegions().front();
@@ -139,8 +141,16 @@ HostBufferMemory::HostBufferMemory(size_t bytes, bool guarded, const std::string
     const uintptr_t begin = reinterpret_cast<uintptr_t>(region_);
     const uintptr_t guard = begin + committed;
     data_ = reinterpret_cast<uint8_t*>((guard - bytes) & ~(kAlignment - 1));
-    LiveRegions().push_back(
-        GuardedRegion{begin, guard, guard + page, reinterpret_cast<uintptr_t>(data_ + bytes), name, false});
+    try
+    {
+        LiveRegions().push_back(
+            GuardedRegion{begin, guard, guard + page, reinterpret_cast<uintptr_t>(data_ + bytes), name, false});
+    }
+    catch (...)
+    {
+        VirtualFree(region_, 0, MEM_RELEASE);
+        throw;
+    }
 }
 
 HostBufferMemory::~HostBufferMemory()
@@ -154,12 +164,20 @@ HostBufferMemory::~HostBufferMemory()
     for (size_t i = 0; i < live.size(); ++i)
         if (live[i].begin == reinterpret_cast<uintptr_t>(region_))
         {
-            GuardedRegion region = live[i];
+            GuardedRegion region = std::move(live[i]);
             live.erase(live.begin() + std::ptrdiff_t(i));
             std::memset(data_, kReleasedPoison, size_);
             VirtualFree(region_, region.guard - region.begin, MEM_DECOMMIT);
             region.released = true;
-            Quarantine(region);
+            try
+            {
+                Quarantine(region);
+            }
+            catch (...)
+            {
+                // Without memory to remember it, the region cannot be watched: give it back.
+                VirtualFree(region_, 0, MEM_RELEASE);
+            }
             return;
         }
 }

@@ -18,7 +18,8 @@ const char* const kHostUsage =
     "  buffers may carry an extra plane, steps are 0 where the interleaved default applies, every\n"
     "  changed request gets fresh memory and a released buffer is made unreadable; a filter that\n"
     "  reads a released buffer or past a buffer's end, writes between the output samples, or\n"
-    "  leaves an output sample of a 16-bit document unwritten ends the run with an error.\n"
+    "  leaves an output sample unwritten (outside every output buffer, or in a 16-bit document\n"
+    "  still holding the poison) ends the run with an error.\n"
     "  --no-strict serves dense buffers filled with the document's pixels (for benchmarks).";
 
 namespace

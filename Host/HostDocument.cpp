@@ -56,14 +56,6 @@ HostDocument::HostDocument(int width, int height, int planes, int bytesPerSample
     samples_ = AllocateImageBytes(ImageBytes(width, height, planes, bytesPerSample), ImageName(width, height));
 }
 
-HostDocument::HostDocument(int width, int height, int planes, int bytesPerSample, std::vector<uint8_t> samples)
-    : width_(width), height_(height), planes_(planes), bytesPerSample_(bytesPerSample), samples_(std::move(samples))
-{
-    CheckFormat(width, height, planes, bytesPerSample);
-    if (samples_.size() != ImageBytes(width, height, planes, bytesPerSample))
-        throw HostError("the samples do not fill " + ImageName(width, height));
-}
-
 int16_t HostDocument::ImageMode() const
 {
     if (bytesPerSample_ == 1)

@@ -20,9 +20,6 @@ public:
     // planes 1 or 3, bytesPerSample 1 or 2; throws HostError otherwise, for a size beyond the
     // host's 16-bit coordinates, or when the memory for the pixels cannot be had.
     HostDocument(int width, int height, int planes, int bytesPerSample);
-    // Adopts samples already laid out as the document keeps them (rows of interleaved planes, each
-    // sample at its width in host byte order); throws HostError when the size does not match.
-    HostDocument(int width, int height, int planes, int bytesPerSample, std::vector<uint8_t> samples);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

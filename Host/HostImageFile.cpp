@@ -19,8 +19,9 @@
 
 namespace
 {
-// lodepng's code for a failed allocation.
+// lodepng's codes for a failed allocation and for pixels beyond what this process can address.
 const unsigned kLodePngOutOfMemory = 83;
+const unsigned kLodePngTooManyPixels = 92;
 
 bool IsPng(const std::vector<uint8_t>& bytes)
 {
@@ -33,7 +34,7 @@ typedef std::unique_ptr<unsigned char, void (*)(void*)> LodePngBlock;
 
 [[noreturn]] void FailPng(unsigned error, const std::string& what, int width, int height)
 {
-    if (error == kLodePngOutOfMemory)
+    if (error == kLodePngOutOfMemory || error == kLodePngTooManyPixels)
         throw HostError("not enough memory to " + what + " (a " + std::to_string(width) + " x " +
                         std::to_string(height) + " image)");
     throw HostError("cannot " + what + ": " + lodepng_error_text(error));

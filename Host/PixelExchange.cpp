@@ -82,10 +82,6 @@ PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destinati
 {
 }
 
-PixelExchange::~PixelExchange()
-{
-}
-
 PSOSErr PixelExchange::Advance()
 {
     ++counters_.advanceStateCalls;
@@ -109,15 +105,25 @@ void PixelExchange::TakeOutput()
         return;
     ++counters_.outputTakes;
     if (rules_.strict)
+    {
         CheckPadding(output_);
+        if (taken_.empty())
+            taken_.assign(size_t(destination_.Width()) * destination_.Height() * destination_.Planes(), false);
+    }
     const Request& request = output_.request;
     const int bytesPerSample = destination_.BytesPerSample();
     const int sampleBytes = (request.hiPlane - request.loPlane + 1) * bytesPerSample;
     const int documentPixelBytes = destination_.Planes() * bytesPerSample;
     for (int y = request.rect.top; y < request.rect.bottom; ++y)
+    {
         CopyPixels(output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes, output_.columnBytes,
                    destination_.PixelBytes(request.rect.left, y) + request.loPlane * bytesPerSample,
                    documentPixelBytes, sampleBytes, RectWidth(request.rect));
+        if (!taken_.empty())
+            for (int x = request.rect.left; x < request.rect.right; ++x)
+                for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
+                    taken_[(size_t(y) * destination_.Width() + x) * destination_.Planes() + plane] = true;
+    }
 }
 
 void PixelExchange::CheckPadding(const Buffer& buffer)
@@ -127,15 +133,21 @@ void PixelExchange::CheckPadding(const Buffer& buffer)
     const int width = RectWidth(request.rect);
     for (int row = 0; row < RectHeight(request.rect); ++row)
     {
-        const uint8_t* bytes = buffer.memory->Data() + size_t(row) * buffer.rowBytes;
+        uint8_t* bytes = buffer.memory->Data() + size_t(row) * buffer.rowBytes;
+        // A changed byte is poisoned again, so that a buffer taken more than once counts it once.
         const auto check = [&](int begin, int end) {
             for (int offset = begin; offset < end; ++offset)
-                if (bytes[offset] != kPaddingPoison && paddingWrites_++ == 0)
+            {
+                if (bytes[offset] == kPaddingPoison)
+                    continue;
+                bytes[offset] = kPaddingPoison;
+                if (paddingWrites_++ == 0)
                     firstPaddingWrite_ =
                         "byte " + std::to_string(offset) + " of row " + std::to_string(request.rect.top + row) +
                         " of the output buffer (" + std::to_string(buffer.rowBytes) + " bytes a row, " +
                         std::to_string(buffer.columnBytes) + " a pixel, " + std::to_string(width) +
                         " pixels of " + std::to_string(sampleBytes) + " bytes)";
+            }
         };
         if (buffer.columnBytes > sampleBytes)
             for (int column = 0; column < width; ++column)
@@ -165,6 +177,8 @@ void PixelExchange::MakeBuffer(Buffer& buffer, const Request& wanted, Kind kind)
     const char* const names[] = {"input", "output", "mask"};
     const std::string name = std::string(names[int(kind)]) + " buffer of " + RowsAndColumns(wanted.rect) +
                              (wanted.factor > 1 ? " at 1/" + std::to_string(wanted.factor) + " scale" : "");
+    // The old buffer goes first: a strict host never hands its memory out again while a stale
+    // pointer could reach it, and a large request does not need both at once.
     buffer.memory.reset();
     buffer.memory.reset(
         new HostBufferMemory(size_t(buffer.rowBytes) * RectHeight(wanted.rect), rules_.strict, name));

@@ -66,7 +66,6 @@ public:
     // layout). Both and the record must outlive the exchange.
     PixelExchange(const HostDocument& source, HostDocument& destination, FilterRecord& record,
                   const PixelExchangeRules& rules = PixelExchangeRules());
-    ~PixelExchange();
     PixelExchange(const PixelExchange&) = delete;
     PixelExchange& operator=(const PixelExchange&) = delete;
 
@@ -86,6 +85,11 @@ public:
     // first one lies (empty when none).
     int PaddingWrites() const { return paddingWrites_; }
     const std::string& FirstPaddingWrite() const { return firstPaddingWrite_; }
+    // Strict mode: whether a sample of the destination was in an output buffer that the host took.
+    bool Taken(int x, int y, int plane) const
+    {
+        return !taken_.empty() && taken_[(size_t(y) * destination_.Width() + x) * destination_.Planes() + plane];
+    }
 
 private:
     struct Request
@@ -132,6 +136,7 @@ private:
     int buffersMade_ = 0;
     int paddingWrites_ = 0;
     std::string firstPaddingWrite_;
+    std::vector<bool> taken_;
     PixelExchangeCounters counters_;
     std::vector<HostRequest> requests_;
 };

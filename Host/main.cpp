@@ -3,44 +3,13 @@
 #include <exception>
 #include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostCommandLine.h"
 #include "HostError.h"
-#include "HostImageFile.h"
+#include "HostProgram.h"
 #include "PluginModule.h"
-
-namespace
-{
-PSOSErr RunCommand(const HostCommandLine& line)
-{
-    PluginModule plugin(line.plugin);
-    if (line.command == "about")
-    {
-        // About needs no document; the host still has one open, as an editor would.
-        HostDocument document(1, 1, 3, 1);
-        FilterHost host(plugin, document, line.interactive);
-        return host.About();
-    }
-    HostDocument document = ReadImageFile(line.input);
-    if (!line.selectionMask.empty())
-        document.SetSelection(ReadSelectionMask(line.selectionMask, document.Width(), document.Height()));
-    if (!line.exifFile.empty())
-        document.SetEXIF(ReadEXIFFile(line.exifFile));
-    PSOSErr result;
-    {
-        // The host's copy of the document goes before the file is written.
-        FilterHost host(plugin, document, line.interactive);
-        result = host.Run(line.options);
-    }
-    if (result == kPSNoErr)
-        WriteImageFile(std::move(document), line.output);
-    return result;
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -53,7 +22,7 @@ int main(int argc, char** argv)
                 std::printf("%s\n", property.c_str());
             return 0;
         }
-        const PSOSErr result = RunCommand(line);
+        const PSOSErr result = RunHostCommand(line);
         std::printf("result: %d\n", int(result));
         return result == kPSNoErr ? 0 : 1;
     }

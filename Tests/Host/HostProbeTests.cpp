@@ -339,6 +339,17 @@ TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatLeavesASampleUnwritten)
     EXPECT_EQ("result 0", StrictRunError(*plugin_, document_));
 }
 
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatNeverAsksForPartOfTheOutput)
+{
+    // Every byte is a value an 8-bit filter may write, but a sample that was in no output buffer
+    // was not written.
+    SetBehaviour("skip-band");
+    EXPECT_EQ("the filter left 480 output samples of the filter rectangle unwritten, the first at column 0, row 16, "
+              "plane 0 (this host does not copy the source into the output first)",
+              StrictRunError(*plugin_, document_));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged));
+}
+
 TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatAssumesDenseRows)
 {
     SetBehaviour("dense-rows");

@@ -257,6 +257,8 @@ TEST_F(PixelExchangeTest, StrictOutputStartsPoisonedAndWritesBetweenSamplesAreCo
     *OutputSample(1, 1, 1) = 7;
     exchange_->TakeOutput();
     EXPECT_EQ(2, exchange_->PaddingWrites());
+    exchange_->TakeOutput();
+    EXPECT_EQ(2, exchange_->PaddingWrites()) << "a write is counted once however often its buffer is taken";
 }
 
 TEST_F(PixelExchangeTest, StrictChangedRequestsGetFreshMemoryAndReleasedBuffersBecomeUnreadable)

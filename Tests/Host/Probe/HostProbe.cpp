@@ -3,7 +3,8 @@
 // checks abort, shows a dialog with one trackbar after Parameters, and, as the environment
 // variable HOST_PROBE asks, opens a message box or reads the document's EXIF property, or makes
 // one of the mistakes a strict host must catch: "skip-sample" leaves the second sample of the
-// filter rectangle's second row unwritten, "dense-rows" takes every buffer as dense rows of
+// filter rectangle's second row unwritten, "skip-band" never asks for the last band of rows,
+// "dense-rows" takes every buffer as dense rows of
 // interleaved pixels whatever the steps say, "stale-read" reads the first band's input buffer
 // again after asking for the second.
 #include <windows.h>
@@ -175,6 +176,8 @@ int16_t Start(FilterRecord& record)
     const volatile uint8_t* firstInput = nullptr;
     for (int band = 0; band < bands; ++band)
     {
+        if (behaviour == "skip-band" && band == bands - 1)
+            break;
         AskForBand(record, record.filterRect.top + band * kBandRows);
         const PSOSErr error = record.advanceState();
         if (error == kPSUserCanceledErr)
