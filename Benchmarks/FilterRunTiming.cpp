@@ -20,14 +20,21 @@ double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end)
     return double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
 }
 
-double ThreadCpuSeconds()
+// The thread's processor time so far, in the kernel and in all.
+struct ThreadTimes
+{
+    double kernel;
+    double total;
+};
+
+ThreadTimes ThreadCpuSeconds()
 {
     FILETIME creation, exit, kernel, user;
     GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
     const auto seconds = [](const FILETIME& time) {
         return double((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
     };
-    return seconds(kernel) + seconds(user);
+    return ThreadTimes{seconds(kernel), seconds(kernel) + seconds(user)};
 }
 
 // FNV-1a over every sample, row by row.
@@ -45,7 +52,8 @@ std::uint64_t Checksum(const HostDocument& document)
 }
 
 // One whole run, of which Start and its Continue calls are timed.
-PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeconds, double& cpuSeconds)
+PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeconds, double& cpuSeconds,
+                 double& kernelSeconds)
 {
     FilterHost host(plugin, document);
     // A real editor's buffers, without the strict host's checks.
@@ -54,12 +62,14 @@ PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeco
     host.BeginRun(options);
     PSOSErr result = host.Call(kPSSelectorPrepare);
     LARGE_INTEGER start, end;
-    const double cpuStart = ThreadCpuSeconds();
+    const ThreadTimes cpuStart = ThreadCpuSeconds();
     QueryPerformanceCounter(&start);
     if (result == kPSNoErr)
         result = host.StartAndContinue();
     QueryPerformanceCounter(&end);
-    cpuSeconds = ThreadCpuSeconds() - cpuStart;
+    const ThreadTimes cpuEnd = ThreadCpuSeconds();
+    cpuSeconds = cpuEnd.total - cpuStart.total;
+    kernelSeconds = cpuEnd.kernel - cpuStart.kernel;
     startSeconds = Seconds(start, end);
     if (result == kPSNoErr)
         result = host.Call(kPSSelectorFinish);
@@ -72,12 +82,14 @@ PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeco
 FilterRunTiming TimeFilterStarts(const char* pluginPath, const HostDocument& original)
 {
     PluginModule plugin(pluginPath);
-    FilterRunTiming timing = {kPSNoErr, 0.0, 0.0, 0.0, 0.0, 0};
+    FilterRunTiming timing = {kPSNoErr, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
     HostDocument first(original);
-    timing.result = TimedRun(plugin, first, timing.firstStartSeconds, timing.firstStartCpuSeconds);
+    timing.result = TimedRun(plugin, first, timing.firstStartSeconds, timing.firstStartCpuSeconds,
+                             timing.firstStartKernelSeconds);
     HostDocument repeated(original);
     if (timing.result == kPSNoErr)
-        timing.result = TimedRun(plugin, repeated, timing.repeatedStartSeconds, timing.repeatedStartCpuSeconds);
+        timing.result = TimedRun(plugin, repeated, timing.repeatedStartSeconds, timing.repeatedStartCpuSeconds,
+                                 timing.repeatedStartKernelSeconds);
     if (timing.result == kPSNoErr)
     {
         timing.checksum = Checksum(first);
@@ -112,7 +124,9 @@ void PrintFilterRunTiming(const char* filter, const HostDocument& document, cons
     std::printf("first Start %.3f s, repeated Start %.3f s, %.2f megapixels per second (repeated)\n",
                 timing.firstStartSeconds, timing.repeatedStartSeconds,
                 double(document.Width()) * document.Height() / 1e6 / timing.repeatedStartSeconds);
-    std::printf("processor time of the thread: first Start %.3f s, repeated Start %.3f s\n",
-                timing.firstStartCpuSeconds, timing.repeatedStartCpuSeconds);
+    std::printf("processor time of the thread: first Start %.3f s, repeated Start %.3f s (in the kernel %.3f s, "
+                "%.3f s)\n",
+                timing.firstStartCpuSeconds, timing.repeatedStartCpuSeconds, timing.firstStartKernelSeconds,
+                timing.repeatedStartKernelSeconds);
     std::printf("output checksum %016" PRIx64 "\n", timing.checksum);
 }

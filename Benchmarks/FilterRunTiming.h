@@ -21,6 +21,9 @@ struct FilterRunTiming
     // the truer measure of the work, as waiting for a processor is left out.
     double firstStartCpuSeconds;
     double repeatedStartCpuSeconds;
+    // Of that, the time in the kernel (page faults, system calls).
+    double firstStartKernelSeconds;
+    double repeatedStartKernelSeconds;
     std::uint64_t checksum;
 };
 
