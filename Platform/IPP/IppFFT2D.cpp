@@ -1,5 +1,5 @@
 // Two-dimensional transforms on FFTW (single precision). The plans of a transform size are made once per process
-// and shared by every specification of that size, so that creating a specification costs no planning: a filter
+// and shared by every FFT setup of that size, so that creating an FFT setup costs no planning: a filter
 // that makes one per tile pays for its plans once. Plans come from the wisdom embedded at build time for the
 // filters' sizes, else from FFTW's estimate; nothing is measured at run time. Every call executes the plans on
 // the caller's arrays through FFTW's new-array interface. FFTW may use SIMD code that assumes the alignment of the
@@ -36,7 +36,7 @@ const int workBufferSize = workAlignment;
 // The plans of one transform size and kind, with the arrays its calls work in. A real transform goes through the
 // half spectrum (height x (width / 2 + 1) complex values) between FFTW and the packed layout; the staging planes
 // (one for real transforms, an input and an output plane for complex ones) are made when a caller's array first
-// needs them. Shared by every specification of the size, so a size serves one call at a time (the system runs on
+// needs them. Shared by every FFT setup of the size, so a size serves one call at a time (the system runs on
 // one thread).
 struct SizePlans
 {
@@ -235,7 +235,7 @@ IppStatus InverseScaleForFlag(int flag, int width, int height, float* scale)
     return ippStsNoErr;
 }
 
-// A specification of the requested size and scaling, not yet tied to its plans.
+// An FFT setup of the requested size and scaling, not yet tied to its plans.
 template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, int orderY, int flag, int minOrder)
 {
     const IppStatus status = CheckOrders(orderX, orderY, minOrder);
@@ -297,7 +297,7 @@ template <class Spec> IppStatus Free(Spec* spec, int tag)
     const IppStatus status = CheckSpec(spec, tag);
     if (status != ippStsNoErr)
         return status;
-    delete spec; // the plans stay with the process, for the next specification of the size
+    delete spec; // the plans stay with the process, for the next FFT setup of the size
     return ippStsNoErr;
 }
 

@@ -60,10 +60,10 @@ typedef struct IppiFFTSpec_C_32fc IppiFFTSpec_C_32fc;
 IppStatus ippStaticInit(void);
 int ippStaticInitCallCount(void);
 
-// Two-dimensional transform specifications for 2^orderX columns and 2^orderY rows. The first one of a size and
+// Two-dimensional FFT setups for 2^orderX columns and 2^orderY rows. The first one of a size and
 // kind plans both directions, from the FFTW wisdom built into the library where it covers the size, else by
 // FFTW's estimate; the plans and the arrays their calls work in are kept for the process and shared by every
-// specification of the size, so later ones cost no planning and a size serves one call at a time. Real
+// FFT setup of the size, so later ones cost no planning and a size serves one call at a time. Real
 // transforms need orders of at least 1 (the packed layout pairs columns and rows), complex ones at least 0.
 IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
                                  IppHintAlgorithm hint);
@@ -73,7 +73,7 @@ IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize)
 IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize);
 IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec);
 IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec);
-// Our own, not part of the primitives: 1 when the real specification's plans came from the built-in wisdom.
+// Our own, not part of the primitives: 1 when the real FFT setup's plans came from the built-in wisdom.
 int ippiFFTPlannedFromWisdom_R_32f(const IppiFFTSpec_R_32f* pFFTSpec);
 
 // Real rows of floats to the packed half spectrum and back. Steps are row strides in bytes; pBuffer is a work

@@ -364,9 +364,9 @@ TEST(FFTSpecification, TileSizesPlanFromTheBuiltInWisdomOthersByEstimate)
     EXPECT_EQ(0, ippiFFTPlannedFromWisdom_R_32f(0));
 }
 
-// Specifications of one size share their plans and working arrays: two alive at once, used in turn, each with
+// FFT setups of one size share their plans and working arrays: two alive at once, used in turn, each with
 // its own scaling, still give their own results.
-TEST(FFTSpecification, SpecificationsOfOneSizeWorkInTurn)
+TEST(FFTSpecification, SetupsOfOneSizeWorkInTurn)
 {
     const Size size = {16, 8};
     const std::vector<float> image = RandomSamples(77u, size.width * size.height);
