@@ -177,11 +177,16 @@ void PixelExchange::MakeBuffer(Buffer& buffer, const Request& wanted, Kind kind)
     const char* const names[] = {"input", "output", "mask"};
     const std::string name = std::string(names[int(kind)]) + " buffer of " + RowsAndColumns(wanted.rect) +
                              (wanted.factor > 1 ? " at 1/" + std::to_string(wanted.factor) + " scale" : "");
-    // The old buffer goes first: a strict host never hands its memory out again while a stale
+    const size_t bytes = size_t(buffer.rowBytes) * RectHeight(wanted.rect);
+    // A lenient host serves a changed request from the memory of the buffer it replaces when that
+    // is large enough, as an editor reuses its tile memory (fresh memory costs page faults). Else
+    // the old buffer goes first: a strict host never hands its memory out again while a stale
     // pointer could reach it, and a large request does not need both at once.
-    buffer.memory.reset();
-    buffer.memory.reset(
-        new HostBufferMemory(size_t(buffer.rowBytes) * RectHeight(wanted.rect), rules_.strict, name));
+    if (rules_.strict || !buffer.Held() || buffer.memory->Size() < bytes)
+    {
+        buffer.memory.reset();
+        buffer.memory.reset(new HostBufferMemory(bytes, rules_.strict, name));
+    }
     if (rules_.strict)
         std::memset(buffer.memory->Data(), kPaddingPoison, buffer.memory->Size());
     if (kind == Kind::kMask)
