@@ -184,20 +184,16 @@ int main()
 
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
-    const HostDocument original = document;
-    const FilterRunTiming run = TimeFilterRun(BRINDLEMAR_PLUGIN, document);
-    const PlainTiming plain = TimePlainLoop(original);
+    const FilterRunTiming run = TimeFilterStarts(BRINDLEMAR_PLUGIN, document);
+    const PlainTiming plain = TimePlainLoop(document);
     const double withoutExponentials = plain.seconds - plain.exponentialSeconds;
 
     const double megapixels = double(kWidth) * kHeight / 1e6;
-    std::printf("Brindlemar, %d x %d 8-bit RGB (%.1f megapixels), default settings: result %d\n", kWidth, kHeight,
-                megapixels, int(run.result));
-    std::printf("filter through the host: %.2f s, %.2f megapixels per second\n", run.seconds,
-                run.MegapixelsPerSecond(document));
+    PrintFilterRunTiming("Brindlemar, default settings", document, run);
     std::printf("plain FFTW Richardson-Lucy, same tiles, single thread: %.2f s, %.2f megapixels per second\n",
                 plain.seconds, megapixels / plain.seconds);
     std::printf("  of which the C library's exponentials: %.2f s\n", plain.exponentialSeconds);
-    std::printf("ratio filter / plain loop: %.2f (goal: at most 1.2)\n", run.seconds / plain.seconds);
-    std::printf("ratio filter / plain loop without its exponentials: %.2f\n", run.seconds / withoutExponentials);
+    std::printf("ratio filter / plain loop: %.2f (goal: at most 1.2)\n", run.repeatedStartSeconds / plain.seconds);
+    std::printf("ratio filter / plain loop without its exponentials: %.2f\n", run.repeatedStartSeconds / withoutExponentials);
     return run.result == kPSNoErr ? 0 : 1;
 }

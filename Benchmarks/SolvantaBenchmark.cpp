@@ -30,11 +30,7 @@ int main()
 
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
-    const FilterRunTiming run = TimeFilterRun(SOLVANTA_PLUGIN, document);
-
-    const double megapixels = double(kWidth) * kHeight / 1e6;
-    std::printf("Solvanta, %d x %d 8-bit RGB (%.1f megapixels), default settings: result %d\n", kWidth, kHeight,
-                megapixels, int(run.result));
-    std::printf("%.2f s, %.2f megapixels per second\n", run.seconds, run.MegapixelsPerSecond(document));
+    const FilterRunTiming run = TimeFilterStarts(SOLVANTA_PLUGIN, document);
+    PrintFilterRunTiming("Solvanta, default settings", document, run);
     return run.result == kPSNoErr ? 0 : 1;
 }
