@@ -17,7 +17,6 @@
 
 namespace
 {
-    const int kTicFrequency = 100;
     const int kPageSize = 50;
     const int kRGBMode = 3;
     const int kGreyMode = 1;
@@ -74,11 +73,11 @@ void XTamberlaneDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
     const bool colour = IsColourImage();
-    luminanceSlider.Setup(window, kLuminanceSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(luminanceSlider, window, kLuminanceSlider, kPageSize);
     luminanceArrows.Attach(window, kLuminanceArrows);
     if (colour)
     {
-        colourSlider.Setup(window, kColourSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+        SetupSettingSlider(colourSlider, window, kColourSlider, kPageSize);
         colourArrows.Attach(window, kColourArrows);
     }
     const int luminancePosition = LuminanceToSliderPosition(Settings().GetLuminanceNoise());
