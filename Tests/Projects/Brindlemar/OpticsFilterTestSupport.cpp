@@ -1,8 +1,5 @@
 #include "OpticsFilterTestSupport.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -65,23 +62,4 @@ HostDocument RunFilter(PluginModule& plugin, const HostDocument& input, PSOSErr&
     result = host.Run(options);
     EXPECT_TRUE(host.CapturedWindows().empty()) << "the run opened a window";
     return document;
-}
-
-XSampleDifference CompareDocuments(const HostDocument& a, const HostDocument& b, const PSRect& r)
-{
-    XSampleDifference difference;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            for (int z = 0; z < a.Planes(); ++z)
-            {
-                const int d = std::abs(int(a.Sample(x, y, z)) - int(b.Sample(x, y, z)));
-                difference.largest = std::max(difference.largest, d);
-                difference.count += d != 0;
-            }
-    return difference;
-}
-
-PSRect WholeDocument(const HostDocument& document)
-{
-    return {0, 0, int16_t(document.Height()), int16_t(document.Width())};
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentComparison.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -213,15 +214,7 @@ TEST_F(WendlemooreThroughHost, HonoursTheSelection)
     const HostDocument input = ReadPnm(ReferencePath("input_rgb8"));
     const HostDocument expected = ReadPnm(ReferencePath("expected_rgb8_rect"));
     HostDocument document = input;
-    std::vector<uint8_t> mask(std::size_t(input.Width()) * input.Height(), 0);
-    const double cx = 169.5, cy = 64.5, rx = 130.0, ry = 35.0;
-    for (int y = 0; y < input.Height(); ++y)
-        for (int x = 0; x < input.Width(); ++x)
-        {
-            const double u = (x - cx) / rx, v = (y - cy) / ry;
-            mask[std::size_t(y) * input.Width() + x] = u * u + v * v <= 1.0 ? 255 : 0;
-        }
-    document.SetSelection(mask);
+    document.SetSelection(EllipticalSelection(input.Width(), input.Height(), 169.5, 64.5, 130.0, 35.0));
     const PSRect bounds = document.SelectionBounds();
     ASSERT_EQ(kReferenceFilterRect.left, bounds.left);
     ASSERT_EQ(kReferenceFilterRect.top, bounds.top);

@@ -1,13 +1,12 @@
 // The noise-reduction deliverable run by the stand-in host on pictures whose expected
 // results were computed independently with numpy (reference/make_reference.py).
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "DocumentComparison.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -26,32 +25,6 @@ const char* const kReferenceColourNoise = "0.4";
 std::string ReferencePath(const std::string& name)
 {
     return std::string(TAMBERLANE_REFERENCE_DIR) + "/" + name + ".png";
-}
-
-// The largest difference of two documents over a rectangle, and how many samples differ.
-struct Difference
-{
-    int largest = 0;
-    int count = 0;
-};
-
-Difference Compare(const HostDocument& a, const HostDocument& b, const PSRect& r)
-{
-    Difference difference;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            for (int z = 0; z < a.Planes(); ++z)
-            {
-                const int d = std::abs(int(a.Sample(x, y, z)) - int(b.Sample(x, y, z)));
-                difference.largest = std::max(difference.largest, d);
-                difference.count += d != 0;
-            }
-    return difference;
-}
-
-PSRect WholeImage(const HostDocument& document)
-{
-    return {0, 0, int16_t(document.Height()), int16_t(document.Width())};
 }
 
 class TamberlaneThroughHost : public testing::Test
@@ -116,9 +89,9 @@ TEST_P(TamberlaneMatchesReference, SampleForSample)
     const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
     const HostDocument expected = ReadImageFile(ReferencePath(std::string("expected_") + GetParam()));
     const HostDocument result = Filtered(input);
-    const Difference difference = Compare(result, expected, WholeImage(input));
+    const XSampleDifference difference = CompareDocuments(result, expected, WholeDocument(input));
     EXPECT_EQ(0, difference.count) << "largest difference " << difference.largest;
-    EXPECT_GT(Compare(result, input, WholeImage(input)).count, 0) << "the strengths had no effect";
+    EXPECT_GT(CompareDocuments(result, input, WholeDocument(input)).count, 0) << "the strengths had no effect";
 }
 
 // With both strengths 0 (nothing saved) a grey image comes back up to the
@@ -129,7 +102,7 @@ TEST_P(TamberlaneMatchesReference, StrengthsZeroGiveTheImageBack)
     const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
     const HostDocument result = Filtered(input);
     const int bound = input.Planes() == 1 ? 1 : 1 + int(0.001 * input.MaximumSample());
-    EXPECT_LE(Compare(result, input, WholeImage(input)).largest, bound);
+    EXPECT_LE(CompareDocuments(result, input, WholeDocument(input)).largest, bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TamberlaneMatchesReference, testing::Values("grey8", "grey16", "rgb8", "rgb16"));
@@ -145,8 +118,8 @@ TEST_F(TamberlaneThroughHost, AShiftedFilterRectangleGivesTheSamePixels)
     options.hasFilterRect = true;
     options.filterRect = {7, 13, int16_t(input.Height()), int16_t(input.Width() - 2)};
     const HostDocument shifted = Filtered(input, options);
-    EXPECT_EQ(0, Compare(shifted, whole, options.filterRect).count);
-    EXPECT_EQ(0, Compare(shifted, input, {0, 0, 7, int16_t(input.Width())}).count);
-    EXPECT_EQ(0, Compare(shifted, input, {0, 0, int16_t(input.Height()), 13}).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, whole, options.filterRect).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, input, {0, 0, 7, int16_t(input.Width())}).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, input, {0, 0, int16_t(input.Height()), 13}).count);
 }
 } // namespace
