@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentComparison.h"
+#include "FilterDialogRun.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -76,27 +77,13 @@ namespace
 
     void ForgetSettings()
     {
-        RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+        ::ForgetSettings("Wendlemoore");
     }
 
-    struct Difference
+    // Over the whole of the expected document.
+    XSampleDifference Compare(const HostDocument& expected, const HostDocument& actual)
     {
-        int largest = 0;
-        long count = 0;
-    };
-
-    Difference Compare(const HostDocument& expected, const HostDocument& actual)
-    {
-        Difference difference;
-        for (int y = 0; y < expected.Height(); ++y)
-            for (int x = 0; x < expected.Width(); ++x)
-                for (int plane = 0; plane < expected.Planes(); ++plane)
-                {
-                    const int d = std::abs(int(expected.Sample(x, y, plane)) - int(actual.Sample(x, y, plane)));
-                    difference.largest = std::max(difference.largest, d);
-                    difference.count += d != 0;
-                }
-        return difference;
+        return CompareDocuments(expected, actual, WholeDocument(expected));
     }
 
     class WendlemooreThroughHost : public testing::Test
@@ -180,7 +167,7 @@ TEST_P(WendlemooreMatchesReference, WithinTolerance)
     if (c.radius)
         SaveSettings(c.radius, c.amount);
     const HostDocument result = Filtered(c.input);
-    const Difference difference = Compare(ReadPnm(ReferencePath(c.expected)), result);
+    const XSampleDifference difference = Compare(ReadPnm(ReferencePath(c.expected)), result);
     EXPECT_LE(difference.largest, c.tolerance) << difference.count << " samples differ";
 }
 
@@ -253,7 +240,7 @@ TEST_F(WendlemooreThroughHost, TileSeamsDoNotShow)
                     halves.SetSample(x, y, plane, right.Sample(x, y, plane));
         // Only the single-precision rounding of the other windows' transforms shows,
         // as a truncation flipped by one level in a few samples.
-        const Difference difference = Compare(whole, halves);
+        const XSampleDifference difference = Compare(whole, halves);
         EXPECT_LE(difference.largest, 1);
         EXPECT_LT(difference.count, long(whole.Width()) * whole.Height() * whole.Planes() / 100);
     }
@@ -269,7 +256,7 @@ TEST_F(WendlemooreThroughHost, AmountZeroGivesTheImageBack)
     {
         SCOPED_TRACE(name);
         const HostDocument input = ReadPnm(ReferencePath(name));
-        const Difference difference = Compare(input, Filtered(name));
+        const XSampleDifference difference = Compare(input, Filtered(name));
         EXPECT_LE(difference.largest, 1);
         EXPECT_LT(difference.count, long(input.Width()) * input.Height() * input.Planes() / 1000);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentComparison.h"
+#include "FilterDialogRun.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -16,7 +17,7 @@
 
 namespace
 {
-const char* const kSettingsKey = "SOFTWARE\\Pellucine\\Tamberlane";
+const char* const kProduct = "Tamberlane";
 
 // The strengths make_reference.py used, as the registry holds them.
 const char* const kReferenceLuminanceNoise = "0.05";
@@ -43,19 +44,12 @@ protected:
     // The strengths a user saved: floats as text under the keys "0" and "1".
     static void SaveSettings(const std::string& luminanceNoise, const std::string& colourNoise)
     {
-        HKEY key = 0;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
-        const auto setText = [key](const char* name, const std::string& text) {
-            RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1));
-        };
-        setText("0", luminanceNoise);
-        setText("1", colourNoise);
-        RegCloseKey(key);
+        ::SaveSettings(kProduct, {{"0", luminanceNoise}, {"1", colourNoise}});
     }
 
     static void ForgetSettings()
     {
-        RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+        ::ForgetSettings(kProduct);
     }
 
     // A Start without Parameters: no dialog, the saved strengths (or 0 and 0).
