@@ -46,27 +46,20 @@ bool XTamberlaneDialog::Run()
 
 INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message)
-    {
-    case WM_NOTIFY:
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    case WM_HSCROLL:
-        if (HWND(lParam) == luminanceSlider.GetWindow())
-            OnSliderScroll(kLuminanceSlider);
-        else if (IsColourImage() && HWND(lParam) == colourSlider.GetWindow())
-            OnSliderScroll(kColourSlider);
-        return 0;
-    case WM_LBUTTONUP:
+    if (message == WM_LBUTTONUP)
     {
         const INT_PTR result = RouteSharedMessage(window, message, wParam, lParam);
         // A mouse move to the corner lets the hover pointer go now that the button is up.
         SendMessageA(window, WM_MOUSEMOVE, 0, 0);
         return result;
     }
-    default:
-        return RouteSharedMessage(window, message, wParam, lParam);
-    }
+    return RouteSettingMessage(window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+                               [this](HWND trackbar) {
+                                   if (trackbar == luminanceSlider.GetWindow())
+                                       OnSliderScroll(kLuminanceSlider);
+                                   else if (IsColourImage() && trackbar == colourSlider.GetWindow())
+                                       OnSliderScroll(kColourSlider);
+                               });
 }
 
 void XTamberlaneDialog::OnInitDialog(HWND window, POINT point)
