@@ -1,40 +1,9 @@
 // The plug-in object of the framework's unit-test program: the framework reaches its
-// product through CreatePlugin, as in a filter.
+// product through CreatePlugin, as in a filter. The unit tests never start the plug-in.
 
-#include "XPSPlugin.h"
-
-#include "XAssert.h"
-
-namespace
-{
-class UnitTestPlugin : public XPSPlugin
-{
-public:
-    std::string GetProductName() const override
-    {
-        return "Unitester";
-    }
-    std::string GetVersionString() const override
-    {
-        return "2.0.0";
-    }
-    bool HasVersionSuffix() const override
-    {
-        return false;
-    }
-    // The unit tests never start the plug-in.
-    boost::shared_ptr<XPSAlgorithm> CreateAlgorithm() override
-    {
-        return boost::shared_ptr<XPSAlgorithm>();
-    }
-    boost::shared_ptr<XPSPluginDialog> CreateDialog() override
-    {
-        return boost::shared_ptr<XPSPluginDialog>();
-    }
-};
-}
+#include "PluginWithoutFilter.h"
 
 boost::shared_ptr<XPSPlugin> CreatePlugin()
 {
-    return boost::shared_ptr<XPSPlugin>(new UnitTestPlugin());
+    return boost::shared_ptr<XPSPlugin>(new PluginWithoutFilter("Unitester", "2.0.0"));
 }

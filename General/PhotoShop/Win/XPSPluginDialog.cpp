@@ -188,6 +188,28 @@ bool XPSPluginDialog::HandleSharedCommand(int controlId)
     }
 }
 
+INT_PTR XPSPluginDialog::RouteSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                             const std::function<void(const NMHDR&)>& onNotify,
+                                             const std::function<void(HWND)>& onTrackbarScroll)
+{
+    if (message == WM_NOTIFY)
+    {
+        onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    }
+    if (message == WM_HSCROLL)
+    {
+        onTrackbarScroll(HWND(lParam));
+        return 0;
+    }
+    return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+void XPSPluginDialog::SetupSettingSlider(XDialogSlider& slider, HWND window, int controlId, int pageSize)
+{
+    slider.Setup(window, controlId, 0, kSliderMaximum, kSliderTicFrequency, pageSize, 0, false);
+}
+
 INT_PTR XPSPluginDialog::RouteSharedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)

@@ -1,6 +1,7 @@
 #ifndef XPSPLUGINDIALOG_H
 #define XPSPLUGINDIALOG_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     // Trackbars of the settings run from 0 to 1000 and move by 10 per nudge.
     static const int kSliderMaximum = 1000;
     static const int kNudgeStep = 10;
+    // Their ticks stand every 100 positions; a page moves them by 100 unless a product says otherwise.
+    static const int kSliderTicFrequency = 100;
+    static const int kSliderPageSize = 100;
 
     XPSPluginDialog();
     // Ends a drag still in progress before the pointer manager goes.
@@ -108,6 +112,13 @@ protected:
     // initialisation, commands (notification code 0) and the mouse. Products handle
     // WM_NOTIFY and WM_HSCROLL themselves and hand everything else here.
     INT_PTR RouteSharedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // A product's routing: WM_NOTIFY to onNotify and WM_HSCROLL to onTrackbarScroll with the
+    // trackbar's window (0 for both), every other message to RouteSharedMessage.
+    INT_PTR RouteSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                const std::function<void(const NMHDR&)>& onNotify,
+                                const std::function<void(HWND)>& onTrackbarScroll);
+    // A setting's trackbar over 0 ... 1000 with ticks every 100, the page size given, no buddy.
+    void SetupSettingSlider(XDialogSlider& slider, HWND window, int controlId, int pageSize = kSliderPageSize);
     // OK and Cancel end the dialog (true); "+" and "-" zoom when they can (false, as every
     // other id).
     bool HandleSharedCommand(int controlId);

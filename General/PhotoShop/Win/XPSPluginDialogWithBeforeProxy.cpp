@@ -63,3 +63,13 @@ void XPSPluginDialogWithBeforeProxy::ShowOriginalAndResult(XPSProxy& original, X
     GetAlgorithm().ProcessPreview(map, level, GetEditedParameters(), preview);
     result.SetImage(computed, level);
 }
+
+void XPSPluginDialogWithBeforeProxy::CreateResultAndOriginalProxies()
+{
+    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+}
+
+void XPSPluginDialogWithBeforeProxy::ShowOriginalAndResultProxies(bool recompute)
+{
+    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+}

@@ -26,6 +26,11 @@ protected:
     // original pane's level (recompute), or shows the original pane's image meanwhile.
     // `preview` is handed to the algorithm.
     void ShowOriginalAndResult(XPSProxy& original, XPSProxy& result, bool recompute, bool preview);
+    // The usual pair of panes: pane 0, the result, over placeholder 13; pane 1, the original,
+    // over placeholder 3.
+    void CreateResultAndOriginalProxies();
+    // ShowOriginalAndResult on that pair, with the algorithm's preview flag set.
+    void ShowOriginalAndResultProxies(bool recompute);
 
 private:
     boost::scoped_ptr<XPSLockedPixelBuffer> beforeImage;

@@ -96,6 +96,15 @@ void XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection::SelectMake(const s
     selection->SetModel(CameraModelPlaceholder());
 }
 
+INT_PTR XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection::RouteCameraAndSettingMessage(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, const std::function<void(const NMHDR&)>& onNotify,
+    const std::function<void(HWND)>& onTrackbarScroll)
+{
+    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
+        return TRUE;
+    return RouteSettingMessage(window, message, wParam, lParam, onNotify, onTrackbarScroll);
+}
+
 bool OnCameraListSelectionChanged(XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection& dialog, HWND /*window*/,
                                   UINT message, WPARAM wParam, LPARAM /*lParam*/)
 {

@@ -50,6 +50,13 @@ public:
     // A new make always drops the model.
     void SelectMake(const std::string& manufacturer);
 
+protected:
+    // A product's routing: a camera list's selection change first (TRUE when handled), then
+    // RouteSettingMessage.
+    INT_PTR RouteCameraAndSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         const std::function<void(const NMHDR&)>& onNotify,
+                                         const std::function<void(HWND)>& onTrackbarScroll);
+
 private:
     XDialogList makeList;
     XDialogList modelList;

@@ -7,12 +7,6 @@
 #include "XPSFilterDialogRun.h"
 #include "XPSSettingNotification.h"
 
-namespace
-{
-    const int kTicFrequency = 100;
-    const int kPageSize = 100;
-}
-
 XBrindlemarDialog::XBrindlemarDialog() : livePreview(false)
 {
 }
@@ -28,27 +22,17 @@ bool XBrindlemarDialog::Run()
 
 INT_PTR XBrindlemarDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
-        return TRUE;
-    if (message == WM_NOTIFY)
-    {
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    }
-    if (message == WM_HSCROLL)
-    {
-        OnSliderScroll(HWND(lParam));
-        return 0;
-    }
-    return RouteSharedMessage(window, message, wParam, lParam);
+    return RouteCameraAndSettingMessage(
+        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
 void XBrindlemarDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
     InitCameraSelection(window, point);
-    deblurSlider.Setup(window, kDeblurSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
-    thresholdSlider.Setup(window, kThresholdSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(deblurSlider, window, kDeblurSlider);
+    SetupSettingSlider(thresholdSlider, window, kThresholdSlider);
     deblurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), deblurSlider.GetRangeSize()));
     thresholdSlider.SetPosition(SliderPositionFromFraction(
         kThresholdSliderMapping.FractionFromValue(Settings().GetThreshold()), thresholdSlider.GetRangeSize()));
@@ -67,12 +51,12 @@ bool XBrindlemarDialog::OnCommand(int controlId)
 
 void XBrindlemarDialog::CreateProxies()
 {
-    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+    CreateResultAndOriginalProxies();
 }
 
 void XBrindlemarDialog::UpdateResultProxy(bool recompute)
 {
-    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+    ShowOriginalAndResultProxies(recompute);
 }
 
 bool XBrindlemarDialog::IsLivePreview()

@@ -8,12 +8,6 @@
 #include "XPSFilterDialogRun.h"
 #include "XPSSettingNotification.h"
 
-namespace
-{
-    const int kTicFrequency = 100;
-    const int kPageSize = 100;
-}
-
 XCorvalenzeDialog::~XCorvalenzeDialog()
 {
 }
@@ -25,31 +19,21 @@ bool XCorvalenzeDialog::Run()
 
 INT_PTR XCorvalenzeDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
-        return TRUE;
-    if (message == WM_NOTIFY)
-    {
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    }
-    if (message == WM_HSCROLL)
-    {
-        OnSliderScroll(HWND(lParam));
-        return 0;
-    }
-    return RouteSharedMessage(window, message, wParam, lParam);
+    return RouteCameraAndSettingMessage(
+        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
 void XCorvalenzeDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
     InitCameraSelection(window, point);
-    blurSlider.Setup(window, kBlurSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(blurSlider, window, kBlurSlider);
     blurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), blurSlider.GetRangeSize()));
     SetItemFloat(kBlurText, Settings().GetAmount());
     blurArrows.Attach(window, kBlurArrows);
     SetItemText(kCameraStatusLine, CameraStatusLabel());
-    noiseSlider.Setup(window, kNoiseSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(noiseSlider, window, kNoiseSlider);
     noiseSlider.SetPosition(SliderPositionFromNoise(Settings().GetSecondAmount(), noiseSlider.GetRangeSize()));
     SetItemFloat(kNoiseText, NoiseShown(Settings().GetSecondAmount()));
     noiseArrows.Attach(window, kNoiseArrows);
@@ -63,12 +47,12 @@ bool XCorvalenzeDialog::OnCommand(int controlId)
 
 void XCorvalenzeDialog::CreateProxies()
 {
-    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+    CreateResultAndOriginalProxies();
 }
 
 void XCorvalenzeDialog::UpdateResultProxy(bool recompute)
 {
-    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+    ShowOriginalAndResultProxies(recompute);
 }
 
 bool XCorvalenzeDialog::IsLivePreview()

@@ -9,12 +9,6 @@
 #include "XPSSliderPositionTenth.h"
 #include "XWendlemooreParameters.h"
 
-namespace
-{
-    const int kTicFrequency = 100;
-    const int kPageSize = 100;
-}
-
 XOrvistrandDialog::~XOrvistrandDialog()
 {
 }
@@ -26,24 +20,16 @@ bool XOrvistrandDialog::Run()
 
 INT_PTR XOrvistrandDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY)
-    {
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    }
-    if (message == WM_HSCROLL)
-    {
-        OnSliderScroll(HWND(lParam));
-        return 0;
-    }
-    return RouteSharedMessage(window, message, wParam, lParam);
+    return RouteSettingMessage(
+        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
 void XOrvistrandDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
-    radiusSlider.Setup(window, kRadiusSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
-    amountSlider.Setup(window, kAmountSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(radiusSlider, window, kRadiusSlider);
+    SetupSettingSlider(amountSlider, window, kAmountSlider);
     const XWendlemooreParameters& settings = GetParameters();
     radiusSlider.SetPosition(SliderPositionFromRadius(settings.GetRadius()));
     amountSlider.SetPosition(SliderPositionFromFraction(settings.GetAmount(), amountSlider.GetRangeSize()));
@@ -61,12 +47,12 @@ bool XOrvistrandDialog::OnCommand(int controlId)
 
 void XOrvistrandDialog::CreateProxies()
 {
-    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+    CreateResultAndOriginalProxies();
 }
 
 void XOrvistrandDialog::UpdateResultProxy(bool recompute)
 {
-    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+    ShowOriginalAndResultProxies(recompute);
 }
 
 bool XOrvistrandDialog::IsLivePreview()

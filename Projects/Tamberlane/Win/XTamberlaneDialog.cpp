@@ -17,7 +17,6 @@
 
 namespace
 {
-    const int kTicFrequency = 100;
     const int kPageSize = 50;
     const int kRGBMode = 3;
     const int kGreyMode = 1;
@@ -47,38 +46,31 @@ bool XTamberlaneDialog::Run()
 
 INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message)
-    {
-    case WM_NOTIFY:
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    case WM_HSCROLL:
-        if (HWND(lParam) == luminanceSlider.GetWindow())
-            OnSliderScroll(kLuminanceSlider);
-        else if (IsColourImage() && HWND(lParam) == colourSlider.GetWindow())
-            OnSliderScroll(kColourSlider);
-        return 0;
-    case WM_LBUTTONUP:
+    if (message == WM_LBUTTONUP)
     {
         const INT_PTR result = RouteSharedMessage(window, message, wParam, lParam);
         // A mouse move to the corner lets the hover pointer go now that the button is up.
         SendMessageA(window, WM_MOUSEMOVE, 0, 0);
         return result;
     }
-    default:
-        return RouteSharedMessage(window, message, wParam, lParam);
-    }
+    return RouteSettingMessage(window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+                               [this](HWND trackbar) {
+                                   if (trackbar == luminanceSlider.GetWindow())
+                                       OnSliderScroll(kLuminanceSlider);
+                                   else if (IsColourImage() && trackbar == colourSlider.GetWindow())
+                                       OnSliderScroll(kColourSlider);
+                               });
 }
 
 void XTamberlaneDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
     const bool colour = IsColourImage();
-    luminanceSlider.Setup(window, kLuminanceSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    SetupSettingSlider(luminanceSlider, window, kLuminanceSlider, kPageSize);
     luminanceArrows.Attach(window, kLuminanceArrows);
     if (colour)
     {
-        colourSlider.Setup(window, kColourSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+        SetupSettingSlider(colourSlider, window, kColourSlider, kPageSize);
         colourArrows.Attach(window, kColourArrows);
     }
     const int luminancePosition = LuminanceToSliderPosition(Settings().GetLuminanceNoise());

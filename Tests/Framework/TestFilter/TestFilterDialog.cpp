@@ -30,31 +30,16 @@ bool TestFilterDialog::Run()
 
 INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
-        return TRUE;
-    if (message == WM_NOTIFY)
-    {
-        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        return 0;
-    }
-    if (message == WM_HSCROLL)
-    {
-        if (initialised && HWND(lParam) == amount.GetWindow())
-        {
-            TakeAmount(amount.GetPosition());
-            UpdateResultProxy(IsLivePreview());
-            RedrawProxies();
-        }
-        return 0;
-    }
-    return RouteSharedMessage(window, message, wParam, lParam);
+    return RouteCameraAndSettingMessage(window, message, wParam, lParam,
+                                        [this](const NMHDR& header) { OnNotify(header); },
+                                        [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
 void TestFilterDialog::OnInitDialog(HWND window, POINT point)
 {
     InitDialog(window, point);
     InitCameraSelection(window, point);
-    amount.Setup(window, kAmountSlider, 0, kSliderMaximum, 100, 100, 0, false);
+    SetupSettingSlider(amount, window, kAmountSlider);
     amount.SetPosition(int(Settings().GetAmount() * kPositionsPerAmount));
     SetItemFloat(kAmountText, Settings().GetAmount());
     CheckDlgButton(window, kInvert, Settings().Inverts() ? BST_CHECKED : BST_UNCHECKED);
@@ -75,14 +60,14 @@ bool TestFilterDialog::OnCommand(int controlId)
 
 void TestFilterDialog::CreateProxies()
 {
-    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+    CreateResultAndOriginalProxies();
 }
 
 void TestFilterDialog::UpdateResultProxy(bool recompute)
 {
     if (initialised && recompute)
         RaiseTestFailure(GetTestFilterOption("HandlerFailure"));
-    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+    ShowOriginalAndResultProxies(recompute);
 }
 
 bool TestFilterDialog::IsLivePreview()
@@ -93,6 +78,15 @@ bool TestFilterDialog::IsLivePreview()
 TestFilterParameters& TestFilterDialog::Settings() const
 {
     return dynamic_cast<TestFilterParameters&>(GetEditedParameters());
+}
+
+void TestFilterDialog::OnSliderScroll(HWND trackbar)
+{
+    if (!initialised || trackbar != amount.GetWindow())
+        return;
+    TakeAmount(amount.GetPosition());
+    UpdateResultProxy(IsLivePreview());
+    RedrawProxies();
 }
 
 void TestFilterDialog::OnNotify(const NMHDR& header)

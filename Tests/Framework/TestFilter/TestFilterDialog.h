@@ -36,6 +36,8 @@ public:
 private:
     TestFilterParameters& Settings() const;
     void OnNotify(const NMHDR& header);
+    // The amount follows the trackbar once the dialog is set up.
+    void OnSliderScroll(HWND trackbar);
     // The amount of the trackbar's position, into the parameters and the number box.
     void TakeAmount(int position);
 

@@ -48,12 +48,11 @@ TEST(XBrindlemarPlugin, NamesTheProductAndItsAlgorithm)
 // check: a tile whose deconvolution is reused asks nothing.
 TEST(XBrindlemarAlgorithm, AThresholdChangeReusesTheDeconvolutionAndAnAmountChangeRebuildsTheFilter)
 {
-    XHostCallFixture host(300, 200, 1, 1);
-    host.Begin();
+    XHostedBuffer tile(300, 200, 1, XMathRect{0, 0, 190, 190});
+    XHostCallFixture& host = tile.host;
+    XPSPixelMap& map = tile.map;
     XCountingBrindlemarAlgorithm algorithm;
     XBrindlemarParameters parameters;
-    XPSLockedPixelBuffer tile(XMathRect{0, 0, 190, 190}, 1);
-    XPSPixelMap map = tile.GetPixelMap();
     XPSProgressBar run(1, false /*quiet*/);
 
     algorithm.ProcessTile(map, 0, parameters, false);
@@ -81,14 +80,11 @@ TEST(XBrindlemarAlgorithm, AThresholdChangeReusesTheDeconvolutionAndAnAmountChan
 // processed one level coarser: every deconvolved sample fills a 2 x 2 block of the output.
 TEST(XBrindlemarAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
 {
-    XHostCallFixture host(420, 320, 1, 1);
-    host.Begin();
+    XHostedBuffer preview(420, 320, 1, XMathRect{10, 10, 410, 310});
     XBrindlemarAlgorithm algorithm;
     XBrindlemarParameters parameters;
-    XPSLockedPixelBuffer preview(XMathRect{10, 10, 410, 310}, 1);
-    XPSPixelMap map = preview.GetPixelMap();
-    algorithm.ProcessTile(map, 0, parameters, true);
-    EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(map));
+    algorithm.ProcessTile(preview.map, 0, parameters, true);
+    EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(preview.map));
 }
 
 // Previews at level 0 of a 400 x 300 region are processed at level -1, where amount 13 has the OTF that amount
@@ -103,12 +99,9 @@ TEST(XBrindlemarAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
 
 TEST(XBrindlemarAlgorithm, RefusesALevelAboveZero)
 {
-    XHostCallFixture host(64, 64, 1, 1);
-    host.Begin();
+    XHostedBuffer tile(64, 64, 1, XMathRect{0, 0, 32, 32});
     XBrindlemarAlgorithm algorithm;
-    XPSLockedPixelBuffer tile(XMathRect{0, 0, 32, 32}, 1);
-    XPSPixelMap map = tile.GetPixelMap();
     XBrindlemarParameters parameters;
-    EXPECT_THROW(algorithm.ProcessWithFilter(map, 1, 0, XMathRect{0, 0, 128, 128}, parameters),
+    EXPECT_THROW(algorithm.ProcessWithFilter(tile.map, 1, 0, XMathRect{0, 0, 128, 128}, parameters),
                  XAssertionFailedException);
 }

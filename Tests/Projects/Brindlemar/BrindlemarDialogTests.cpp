@@ -39,15 +39,12 @@ namespace
     {
         static constexpr const char* kName = "Brindlemar";
         static constexpr const char* kPlugin = BRINDLEMAR_PLUGIN;
+        static HostDocument Picture() { return ::Picture(); }
     };
 
     class BrindlemarDialog : public FilterDialogSuite<BrindlemarDialogProduct>
     {
     protected:
-        static FilterDialogRun Run(const std::vector<DialogAction>& actions, bool cancel = false)
-        {
-            return RunOn(Picture(), actions, cancel);
-        }
         void SaveExactly(float amount, float threshold)
         {
             SaveSettings(kProduct, {{"0", ExactText(amount)}, {"1", ExactText(threshold)}, {"2", "0.0204"}});

@@ -1,7 +1,8 @@
 // The focus-repair deliverable run by the stand-in host on pictures whose expected results were computed
 // independently with numpy (reference/make_reference.py).
+#include <algorithm>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,15 +105,8 @@ TEST_F(BrindlemarThroughHost, HonoursTheSelection)
     const HostDocument input = ReadReferencePicture(ReferencePath("input_rgb8"), XExifSource::kNone);
     const HostDocument expected = ReadReferencePicture(ReferencePath("expected_rgb8_rect"), XExifSource::kNone);
     HostDocument document = input;
-    std::vector<uint8_t> mask(std::size_t(input.Width()) * input.Height(), 0);
-    const double cx = 144.0, cy = 109.5, rx = 107.0, ry = 80.5;
-    for (int y = 0; y < input.Height(); ++y)
-        for (int x = 0; x < input.Width(); ++x)
-        {
-            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-            mask[std::size_t(y) * input.Width() + x] = u * u + v * v <= 1.0 ? 255 : 0;
-        }
-    document.SetSelection(mask);
+    // Centred on (144, 109.5) as measured from the pixels' centres.
+    document.SetSelection(EllipticalSelection(input.Width(), input.Height(), 143.5, 109.0, 107.0, 80.5));
     const PSRect bounds = document.SelectionBounds();
     ASSERT_EQ(kReferenceFilterRect.left, bounds.left);
     ASSERT_EQ(kReferenceFilterRect.top, bounds.top);

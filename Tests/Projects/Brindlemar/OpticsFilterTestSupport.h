@@ -3,11 +3,12 @@
 
 // What the through-host tests of the focus-repair and blur-synthesis filters share: their saved settings
 // (the same three floats under each product's registry key), the documents with or without EXIF data,
-// and comparisons of results.
+// and (through DocumentComparison.h) comparisons of results.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "DocumentComparison.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -38,15 +39,6 @@ HostDocument UniformDocument(int width, int height, int planes, int bytesPerSamp
 // transforms keep their plans from run to run, so equal inputs give equal results.
 HostDocument RunFilter(PluginModule& plugin, const HostDocument& input, PSOSErr& result,
                        const HostRunOptions& options = HostRunOptions());
-
-// The largest difference of two documents over a rectangle, and how many samples differ.
-struct XSampleDifference
-{
-    int largest = 0;
-    long count = 0;
-};
-XSampleDifference CompareDocuments(const HostDocument& a, const HostDocument& b, const PSRect& r);
-PSRect WholeDocument(const HostDocument& document);
 
 // The fixture of one product's through-host tests. Product names the product (kName, its registry key) and its
 // built plug-in (kPlugin). The plug-in is loaded once for the suite; no settings are saved before and after

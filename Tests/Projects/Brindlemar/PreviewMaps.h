@@ -37,6 +37,29 @@ inline bool IsMadeOfTwoByTwoBlocks(const XPSPixelMap& map)
     return true;
 }
 
+// A begun host call on a width x height image of 8-bit planes, and a locked buffer over a region of it in
+// the same number of planes, with its pixel map: what an algorithm processes in these tests.
+class XHostedBuffer
+{
+public:
+    XHostedBuffer(int width, int height, int planes, const XMathRect& region)
+        : host(width, height, planes, 1), buffer(Begun(host, region), planes), map(buffer.GetPixelMap())
+    {
+    }
+
+    XHostCallFixture host;
+    XPSLockedPixelBuffer buffer;
+    XPSPixelMap map;
+
+private:
+    // The buffer comes from the host's buffer suite: the call must have begun.
+    static const XMathRect& Begun(XHostCallFixture& host, const XMathRect& region)
+    {
+        host.Begin();
+        return region;
+    }
+};
+
 // A preview at level 0 of a 400 x 300 grey region in a 420 x 320 image, processed by an algorithm that has
 // already made a preview of the region with `earlier`, against the same preview by a fresh algorithm.
 template <class Algorithm>

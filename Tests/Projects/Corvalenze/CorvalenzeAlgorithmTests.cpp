@@ -51,12 +51,10 @@ TEST(XCorvalenzePlugin, NamesTheProductAndItsAlgorithm)
 // sequence, so a new raster holds new values.
 TEST(XCorvalenzeAlgorithm, TheNoiseRasterIsMadeAgainForAnotherNoiseOrTileSizeOnly)
 {
-    XHostCallFixture host(300, 300, 1, 1);
-    host.Begin();
+    XHostedBuffer first(300, 300, 1, XMathRect{0, 0, 190, 190});
+    XPSPixelMap& map = first.map;
     XCorvalenzeAlgorithm algorithm;
     XBrindlemarParameters parameters(3.25f, 0.0f, 0.05f);
-    XPSLockedPixelBuffer first(XMathRect{0, 0, 190, 190}, 1);
-    XPSPixelMap map = first.GetPixelMap();
     algorithm.ProcessTile(map, 0, parameters, false);
     const std::vector<float> noise = NoiseValues(algorithm);
     ASSERT_EQ(256u * 256u, noise.size());
@@ -84,12 +82,10 @@ TEST(XCorvalenzeAlgorithm, TheNoiseRasterIsMadeAgainForAnotherNoiseOrTileSizeOnl
 // read past its end.
 TEST(XCorvalenzeAlgorithm, APreviewRegionLargerThanTheFFTRectangleHasNoiseForEveryPixel)
 {
-    XHostCallFixture host(640, 640, 1, 1);
-    host.Begin();
+    XHostedBuffer preview(640, 640, 1, XMathRect{20, 20, 620, 620});
+    XPSPixelMap& map = preview.map;
     XCorvalenzeAlgorithm algorithm;
     XBrindlemarParameters parameters(3.25f, 0.0f, 0.05f);
-    XPSLockedPixelBuffer preview(XMathRect{20, 20, 620, 620}, 1);
-    XPSPixelMap map = preview.GetPixelMap();
     algorithm.ProcessTile(map, 0, parameters, true);
     const XMathRect raster = algorithm.GetNoiseRaster().GetBox();
     EXPECT_GE(std::int64_t(raster.Width()) * raster.Height(), 600 * 600);
@@ -104,15 +100,12 @@ TEST(XCorvalenzeAlgorithm, APreviewRegionLargerThanTheFFTRectangleHasNoiseForEve
 // sample fills a 2 x 2 block of the output, in every plane.
 TEST(XCorvalenzeAlgorithm, APreviewOneLevelCoarserWritesTwoByTwoBlocks)
 {
-    XHostCallFixture host(420, 320, 3, 1);
-    host.Begin();
+    XHostedBuffer preview(420, 320, 3, XMathRect{10, 10, 410, 310});
     XCorvalenzeAlgorithm algorithm;
     XBrindlemarParameters parameters(3.25f, 0.0f, 0.0f);
-    XPSLockedPixelBuffer preview(XMathRect{10, 10, 410, 310}, 3);
-    XPSPixelMap map = preview.GetPixelMap();
-    algorithm.ProcessTile(map, 0, parameters, true);
-    EXPECT_GT(ChangedSamples(map), 400 * 300 / 2);
-    EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(map));
+    algorithm.ProcessTile(preview.map, 0, parameters, true);
+    EXPECT_GT(ChangedSamples(preview.map), 400 * 300 / 2);
+    EXPECT_TRUE(IsMadeOfTwoByTwoBlocks(preview.map));
 }
 
 // Previews at level 0 of a 400 x 300 region are processed at level -1, where Blur 13 has the OTF that Blur 6.5
@@ -127,12 +120,9 @@ TEST(XCorvalenzeAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
 
 TEST(XCorvalenzeAlgorithm, RefusesALevelAboveZero)
 {
-    XHostCallFixture host(64, 64, 1, 1);
-    host.Begin();
+    XHostedBuffer tile(64, 64, 1, XMathRect{0, 0, 32, 32});
     XCorvalenzeAlgorithm algorithm;
-    XPSLockedPixelBuffer tile(XMathRect{0, 0, 32, 32}, 1);
-    XPSPixelMap map = tile.GetPixelMap();
     XBrindlemarParameters parameters;
-    EXPECT_THROW(algorithm.ProcessWithFilter(map, 1, 0, XMathRect{0, 0, 128, 128}, parameters),
+    EXPECT_THROW(algorithm.ProcessWithFilter(tile.map, 1, 0, XMathRect{0, 0, 128, 128}, parameters),
                  XAssertionFailedException);
 }

@@ -37,16 +37,10 @@ namespace
     {
         static constexpr const char* kName = "Solvanta";
         static constexpr const char* kPlugin = SOLVANTA_PLUGIN;
+        static HostDocument Picture() { return ::Picture(); }
     };
 
-    class SolvantaDialog : public FilterDialogSuite<SolvantaDialogProduct>
-    {
-    protected:
-        static FilterDialogRun Run(const std::vector<DialogAction>& actions, bool cancel = false)
-        {
-            return RunOn(Picture(), actions, cancel);
-        }
-    };
+    using SolvantaDialog = FilterDialogSuite<SolvantaDialogProduct>;
 }
 
 TEST_F(SolvantaDialog, OpensOnTheDefaultsAndOKSavesThem)

@@ -59,8 +59,8 @@ HostDocument FilteredRegion(PluginModule& plugin, const HostDocument& picture, c
 std::string ExactText(float value);
 std::string SavedText(float value);
 
-// Tests of one filter's dialog. Product gives the registry key's name (kName) and the built
-// plug-in (kPlugin). The plug-in is loaded once for the suite, as a host keeps it loaded, and the
+// Tests of one filter's dialog. Product gives the registry key's name (kName), the built
+// plug-in (kPlugin) and, for Run, the picture its tests usually open (Picture). The plug-in is loaded once for the suite, as a host keeps it loaded, and the
 // product's saved settings are forgotten before and after every test.
 template <class Product>
 class FilterDialogSuite : public testing::Test
@@ -95,6 +95,11 @@ protected:
         FilterDialogRun run(Plugin(), picture, actions, cancel);
         EXPECT_TRUE(run.scriptErrors.empty()) << testing::PrintToString(run.scriptErrors);
         return run;
+    }
+    // The same on the product's usual picture (Product::Picture).
+    static FilterDialogRun Run(const std::vector<DialogAction>& actions, bool cancel = false)
+    {
+        return RunOn(Product::Picture(), actions, cancel);
     }
 
 private:

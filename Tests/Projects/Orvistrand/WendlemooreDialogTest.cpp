@@ -57,16 +57,10 @@ namespace
     {
         static constexpr const char* kName = "Wendlemoore";
         static constexpr const char* kPlugin = WENDLEMOORE_PLUGIN;
+        static HostDocument Picture() { return ShadedPicture(); }
     };
 
-    class WendlemooreDialog : public FilterDialogSuite<WendlemooreDialogProduct>
-    {
-    protected:
-        static FilterDialogRun Run(const std::vector<DialogAction>& actions, bool cancel = false)
-        {
-            return RunOn(ShadedPicture(), actions, cancel);
-        }
-    };
+    using WendlemooreDialog = FilterDialogSuite<WendlemooreDialogProduct>;
 
     struct SavedCase
     {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentComparison.h"
+#include "FilterDialogRun.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -75,27 +77,13 @@ namespace
 
     void ForgetSettings()
     {
-        RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+        ::ForgetSettings("Wendlemoore");
     }
 
-    struct Difference
+    // Over the whole of the expected document.
+    XSampleDifference Compare(const HostDocument& expected, const HostDocument& actual)
     {
-        int largest = 0;
-        long count = 0;
-    };
-
-    Difference Compare(const HostDocument& expected, const HostDocument& actual)
-    {
-        Difference difference;
-        for (int y = 0; y < expected.Height(); ++y)
-            for (int x = 0; x < expected.Width(); ++x)
-                for (int plane = 0; plane < expected.Planes(); ++plane)
-                {
-                    const int d = std::abs(int(expected.Sample(x, y, plane)) - int(actual.Sample(x, y, plane)));
-                    difference.largest = std::max(difference.largest, d);
-                    difference.count += d != 0;
-                }
-        return difference;
+        return CompareDocuments(expected, actual, WholeDocument(expected));
     }
 
     class WendlemooreThroughHost : public testing::Test
@@ -179,7 +167,7 @@ TEST_P(WendlemooreMatchesReference, WithinTolerance)
     if (c.radius)
         SaveSettings(c.radius, c.amount);
     const HostDocument result = Filtered(c.input);
-    const Difference difference = Compare(ReadPnm(ReferencePath(c.expected)), result);
+    const XSampleDifference difference = Compare(ReadPnm(ReferencePath(c.expected)), result);
     EXPECT_LE(difference.largest, c.tolerance) << difference.count << " samples differ";
 }
 
@@ -213,15 +201,7 @@ TEST_F(WendlemooreThroughHost, HonoursTheSelection)
     const HostDocument input = ReadPnm(ReferencePath("input_rgb8"));
     const HostDocument expected = ReadPnm(ReferencePath("expected_rgb8_rect"));
     HostDocument document = input;
-    std::vector<uint8_t> mask(std::size_t(input.Width()) * input.Height(), 0);
-    const double cx = 169.5, cy = 64.5, rx = 130.0, ry = 35.0;
-    for (int y = 0; y < input.Height(); ++y)
-        for (int x = 0; x < input.Width(); ++x)
-        {
-            const double u = (x - cx) / rx, v = (y - cy) / ry;
-            mask[std::size_t(y) * input.Width() + x] = u * u + v * v <= 1.0 ? 255 : 0;
-        }
-    document.SetSelection(mask);
+    document.SetSelection(EllipticalSelection(input.Width(), input.Height(), 169.5, 64.5, 130.0, 35.0));
     const PSRect bounds = document.SelectionBounds();
     ASSERT_EQ(kReferenceFilterRect.left, bounds.left);
     ASSERT_EQ(kReferenceFilterRect.top, bounds.top);
@@ -260,7 +240,7 @@ TEST_F(WendlemooreThroughHost, TileSeamsDoNotShow)
                     halves.SetSample(x, y, plane, right.Sample(x, y, plane));
         // Only the single-precision rounding of the other windows' transforms shows,
         // as a truncation flipped by one level in a few samples.
-        const Difference difference = Compare(whole, halves);
+        const XSampleDifference difference = Compare(whole, halves);
         EXPECT_LE(difference.largest, 1);
         EXPECT_LT(difference.count, long(whole.Width()) * whole.Height() * whole.Planes() / 100);
     }
@@ -276,7 +256,7 @@ TEST_F(WendlemooreThroughHost, AmountZeroGivesTheImageBack)
     {
         SCOPED_TRACE(name);
         const HostDocument input = ReadPnm(ReferencePath(name));
-        const Difference difference = Compare(input, Filtered(name));
+        const XSampleDifference difference = Compare(input, Filtered(name));
         EXPECT_LE(difference.largest, 1);
         EXPECT_LT(difference.count, long(input.Width()) * input.Height() * input.Planes() / 1000);
     }

@@ -57,15 +57,13 @@ namespace
     {
         static constexpr const char* kName = "Tamberlane";
         static constexpr const char* kPlugin = TAMBERLANE_PLUGIN;
+        // Run's picture: the colour dialog; the greyscale one is run with RunOn.
+        static HostDocument Picture() { return GrainyPicture(3); }
     };
 
     class TamberlaneDialog : public FilterDialogSuite<TamberlaneDialogProduct>
     {
     protected:
-        static FilterDialogRun RunColour(const std::vector<DialogAction>& actions, bool cancel = false)
-        {
-            return RunOn(GrainyPicture(3), actions, cancel);
-        }
         void SaveStrengths(float luminance, float colour)
         {
             SaveSettings(kProduct, {{"0", ExactText(luminance)}, {"1", ExactText(colour)}});
@@ -75,7 +73,7 @@ namespace
 
 TEST_F(TamberlaneDialog, ColourImagesGetTwoSettingsAndGreyImagesOne)
 {
-    const FilterDialogRun colour = RunColour({}, true);
+    const FilterDialogRun colour = Run({}, true);
     EXPECT_EQ("Tamberlane - version 1.2.0", colour.Text(kVersionLine));
     for (int id : {kLuminanceSlider, kColourSlider, kLuminanceText, kColourText, kLuminanceArrows, kColourArrows,
                    kLuminancePane, kChrominancePane})
@@ -109,7 +107,7 @@ TEST_F(TamberlaneDialog, OpensOnTheSavedStrengths)
     {
         SCOPED_TRACE(ExactText(c.luminance) + " " + ExactText(c.colour));
         SaveStrengths(c.luminance, c.colour);
-        const FilterDialogRun run = RunColour({}, true);
+        const FilterDialogRun run = Run({}, true);
         EXPECT_EQ(c.luminancePosition, run.Position(kLuminanceSlider));
         EXPECT_EQ(c.colourPosition, run.Position(kColourSlider));
         EXPECT_EQ(c.luminanceText, run.Text(kLuminanceText));
@@ -120,7 +118,7 @@ TEST_F(TamberlaneDialog, OpensOnTheSavedStrengths)
 TEST_F(TamberlaneDialog, OKSavesWhatThePositionsMapToAndTheResultIsTheFiltersOwn)
 {
     const FilterDialogRun run =
-        RunColour({DialogAction::SetTrackbar(kLuminanceSlider, 500), DialogAction::SetTrackbar(kColourSlider, 800)});
+        Run({DialogAction::SetTrackbar(kLuminanceSlider, 500), DialogAction::SetTrackbar(kColourSlider, 800)});
     EXPECT_EQ(kPSNoErr, run.result);
     EXPECT_EQ("50", run.Text(kLuminanceText));
     EXPECT_EQ("80", run.Text(kColourText));
@@ -137,7 +135,7 @@ TEST_F(TamberlaneDialog, OKSavesWhatThePositionsMapToAndTheResultIsTheFiltersOwn
 TEST_F(TamberlaneDialog, ArrowsStepByTenAndAStepPastTheEndIsRefusedButRecomputes)
 {
     const FilterDialogRun stepped =
-        RunColour({DialogAction::Nudge(kLuminanceArrows, 3), DialogAction::Nudge(kColourArrows, 2)});
+        Run({DialogAction::Nudge(kLuminanceArrows, 3), DialogAction::Nudge(kColourArrows, 2)});
     EXPECT_EQ(30, stepped.Position(kLuminanceSlider));
     EXPECT_EQ(20, stepped.Position(kColourSlider));
     EXPECT_EQ("3", stepped.Text(kLuminanceText));
@@ -147,22 +145,22 @@ TEST_F(TamberlaneDialog, ArrowsStepByTenAndAStepPastTheEndIsRefusedButRecomputes
     ForgetSettings(kProduct);
     // Moving the trackbar to 995 only redraws: the result pane keeps the strength-0 result.
     const HostDocument moved =
-        RunColour({DialogAction::SetTrackbar(kLuminanceSlider, 995)}, true).PanePixels(kResultPane);
+        Run({DialogAction::SetTrackbar(kLuminanceSlider, 995)}, true).PanePixels(kResultPane);
     const FilterDialogRun refused =
-        RunColour({DialogAction::SetTrackbar(kLuminanceSlider, 995), DialogAction::Nudge(kLuminanceArrows, 1)});
+        Run({DialogAction::SetTrackbar(kLuminanceSlider, 995), DialogAction::Nudge(kLuminanceArrows, 1)});
     EXPECT_EQ(995, refused.Position(kLuminanceSlider));
     EXPECT_EQ("99", refused.Text(kLuminanceText));
     EXPECT_EQ(SavedText(SliderPositionToLuminance(995)), SavedSettings(kProduct).at("0"));
     // The refused click recomputed the pane with the strength of 995.
     SaveStrengths(SliderPositionToLuminance(995), 0.0f);
-    const HostDocument openedOnSaved = RunColour({}, true).PanePixels(kResultPane);
+    const HostDocument openedOnSaved = Run({}, true).PanePixels(kResultPane);
     EXPECT_EQ(0, LargestDifference(openedOnSaved, refused.PanePixels(kResultPane)));
     EXPECT_NE(0, LargestDifference(openedOnSaved, moved));
 }
 
 TEST_F(TamberlaneDialog, CancelSavesNothingAndAnswersUserCancelled)
 {
-    const FilterDialogRun run = RunColour({DialogAction::SetTrackbar(kLuminanceSlider, 700)}, true);
+    const FilterDialogRun run = Run({DialogAction::SetTrackbar(kLuminanceSlider, 700)}, true);
     EXPECT_EQ(kPSUserCanceledErr, run.result);
     EXPECT_TRUE(SavedSettings(kProduct).empty());
     EXPECT_EQ(0, LargestDifference(GrainyPicture(3), run.output));
@@ -186,7 +184,7 @@ TEST_F(TamberlaneDialog, ResultAndOriginalPanesAgainstAnIndependentRunOfTheirReg
 TEST_F(TamberlaneDialog, ColourAndLuminancePanesSplitTheResult)
 {
     SaveStrengths(0.1f, 0.6f);
-    const FilterDialogRun run = RunColour({}, true);
+    const FilterDialogRun run = Run({}, true);
     const HostDocument result = run.PanePixels(kResultPane);
     const HostDocument chrominance = run.PanePixels(kChrominancePane);
     const HostDocument luminance = run.PanePixels(kLuminancePane);
@@ -221,7 +219,7 @@ TEST_F(TamberlaneDialog, ColourAndLuminancePanesSplitTheResult)
 TEST_F(TamberlaneDialog, AZoomedOutResultPaneIsThePreviewOfItsRegionAtThatLevel)
 {
     SaveStrengths(0.1f, 0.6f);
-    const FilterDialogRun run = RunColour({DialogAction::Click(kZoomOut)}, true);
+    const FilterDialogRun run = Run({DialogAction::Click(kZoomOut)}, true);
     ASSERT_EQ("50%", run.Text(kZoomText));
     const HostDocument pane = run.PanePixels(kResultPane);
 

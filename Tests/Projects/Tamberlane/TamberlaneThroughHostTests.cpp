@@ -1,13 +1,13 @@
 // The noise-reduction deliverable run by the stand-in host on pictures whose expected
 // results were computed independently with numpy (reference/make_reference.py).
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "DocumentComparison.h"
+#include "FilterDialogRun.h"
 #include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostDocument.h"
@@ -17,7 +17,7 @@
 
 namespace
 {
-const char* const kSettingsKey = "SOFTWARE\\Pellucine\\Tamberlane";
+const char* const kProduct = "Tamberlane";
 
 // The strengths make_reference.py used, as the registry holds them.
 const char* const kReferenceLuminanceNoise = "0.05";
@@ -26,32 +26,6 @@ const char* const kReferenceColourNoise = "0.4";
 std::string ReferencePath(const std::string& name)
 {
     return std::string(TAMBERLANE_REFERENCE_DIR) + "/" + name + ".png";
-}
-
-// The largest difference of two documents over a rectangle, and how many samples differ.
-struct Difference
-{
-    int largest = 0;
-    int count = 0;
-};
-
-Difference Compare(const HostDocument& a, const HostDocument& b, const PSRect& r)
-{
-    Difference difference;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            for (int z = 0; z < a.Planes(); ++z)
-            {
-                const int d = std::abs(int(a.Sample(x, y, z)) - int(b.Sample(x, y, z)));
-                difference.largest = std::max(difference.largest, d);
-                difference.count += d != 0;
-            }
-    return difference;
-}
-
-PSRect WholeImage(const HostDocument& document)
-{
-    return {0, 0, int16_t(document.Height()), int16_t(document.Width())};
 }
 
 class TamberlaneThroughHost : public testing::Test
@@ -70,19 +44,12 @@ protected:
     // The strengths a user saved: floats as text under the keys "0" and "1".
     static void SaveSettings(const std::string& luminanceNoise, const std::string& colourNoise)
     {
-        HKEY key = 0;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
-        const auto setText = [key](const char* name, const std::string& text) {
-            RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1));
-        };
-        setText("0", luminanceNoise);
-        setText("1", colourNoise);
-        RegCloseKey(key);
+        ::SaveSettings(kProduct, {{"0", luminanceNoise}, {"1", colourNoise}});
     }
 
     static void ForgetSettings()
     {
-        RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+        ::ForgetSettings(kProduct);
     }
 
     // A Start without Parameters: no dialog, the saved strengths (or 0 and 0).
@@ -116,9 +83,9 @@ TEST_P(TamberlaneMatchesReference, SampleForSample)
     const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
     const HostDocument expected = ReadImageFile(ReferencePath(std::string("expected_") + GetParam()));
     const HostDocument result = Filtered(input);
-    const Difference difference = Compare(result, expected, WholeImage(input));
+    const XSampleDifference difference = CompareDocuments(result, expected, WholeDocument(input));
     EXPECT_EQ(0, difference.count) << "largest difference " << difference.largest;
-    EXPECT_GT(Compare(result, input, WholeImage(input)).count, 0) << "the strengths had no effect";
+    EXPECT_GT(CompareDocuments(result, input, WholeDocument(input)).count, 0) << "the strengths had no effect";
 }
 
 // With both strengths 0 (nothing saved) a grey image comes back up to the
@@ -129,7 +96,7 @@ TEST_P(TamberlaneMatchesReference, StrengthsZeroGiveTheImageBack)
     const HostDocument input = ReadImageFile(ReferencePath(std::string("input_") + GetParam()));
     const HostDocument result = Filtered(input);
     const int bound = input.Planes() == 1 ? 1 : 1 + int(0.001 * input.MaximumSample());
-    EXPECT_LE(Compare(result, input, WholeImage(input)).largest, bound);
+    EXPECT_LE(CompareDocuments(result, input, WholeDocument(input)).largest, bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TamberlaneMatchesReference, testing::Values("grey8", "grey16", "rgb8", "rgb16"));
@@ -145,8 +112,8 @@ TEST_F(TamberlaneThroughHost, AShiftedFilterRectangleGivesTheSamePixels)
     options.hasFilterRect = true;
     options.filterRect = {7, 13, int16_t(input.Height()), int16_t(input.Width() - 2)};
     const HostDocument shifted = Filtered(input, options);
-    EXPECT_EQ(0, Compare(shifted, whole, options.filterRect).count);
-    EXPECT_EQ(0, Compare(shifted, input, {0, 0, 7, int16_t(input.Width())}).count);
-    EXPECT_EQ(0, Compare(shifted, input, {0, 0, int16_t(input.Height()), 13}).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, whole, options.filterRect).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, input, {0, 0, 7, int16_t(input.Width())}).count);
+    EXPECT_EQ(0, CompareDocuments(shifted, input, {0, 0, int16_t(input.Height()), 13}).count);
 }
 } // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GetDocumentEXIFOptics.h"
-#include "XPSPlugin.h"
+#include "PluginWithoutFilter.h"
 
 namespace
 {
@@ -28,29 +28,12 @@ std::string Text(const boost::shared_ptr<std::string>& text)
     return text ? *text : "none";
 }
 
-class ExifProbePlugin : public XPSPlugin
+// The probe processes no pixels and shows no dialog of its own.
+class ExifProbePlugin : public PluginWithoutFilter
 {
 public:
-    std::string GetProductName() const override
+    ExifProbePlugin() : PluginWithoutFilter("Exif Probe", "0.1.0")
     {
-        return "Exif Probe";
-    }
-    std::string GetVersionString() const override
-    {
-        return "0.1.0";
-    }
-    bool HasVersionSuffix() const override
-    {
-        return false;
-    }
-    // The probe processes no pixels and shows no dialog of its own.
-    boost::shared_ptr<XPSAlgorithm> CreateAlgorithm() override
-    {
-        return boost::shared_ptr<XPSAlgorithm>();
-    }
-    boost::shared_ptr<XPSPluginDialog> CreateDialog() override
-    {
-        return boost::shared_ptr<XPSPluginDialog>();
     }
 
     bool Start() override
