@@ -422,10 +422,20 @@ void FilterHost::ApplyResult()
     // selection lets it, in proportion to the selection's strength.
     // The filter empties the record's rectangle at its end, so the host keeps its own.
     const PSRect filterRect = FilterRectOf(options_);
+    if (filterRect.right <= filterRect.left)
+        return;
+    const size_t rowBytes = size_t(filterRect.right - filterRect.left) * document_.Planes() * document_.BytesPerSample();
     for (int y = filterRect.top; y < filterRect.bottom; ++y)
+    {
+        // Without a selection every pixel is fully selected: the result replaces the row.
+        if (!document_.HasSelection())
+        {
+            std::memcpy(document_.PixelBytes(filterRect.left, y), working_.PixelBytes(filterRect.left, y), rowBytes);
+            continue;
+        }
         for (int x = filterRect.left; x < filterRect.right; ++x)
         {
-            const uint32_t selected = document_.HasSelection() ? document_.SelectionAt(x, y) : 255;
+            const uint32_t selected = document_.SelectionAt(x, y);
             for (int plane = 0; plane < document_.Planes(); ++plane)
             {
                 const uint32_t original = document_.Sample(x, y, plane);
@@ -434,6 +444,7 @@ void FilterHost::ApplyResult()
                                     ScaleToNearest(original * (255 - selected) + filtered * selected, 1, 255));
             }
         }
+    }
 }
 
 std::vector<CapturedWindow> FilterHost::CapturedWindows() const

@@ -85,6 +85,9 @@ public:
     // the host's poison cannot be a written value) still holding the poison.
     void BeginRun(const HostRunOptions& options);
     PSOSErr Call(int16_t selector);
+    // Start, then Continue while the filter asks for data, each followed by the taking of the
+    // output buffer.
+    PSOSErr StartAndContinue();
     void ApplyResult();
 
     // The document's EXIF property answers this error instead (0: served normally).
@@ -104,7 +107,6 @@ private:
     class ActiveHostSetter;
     friend class HostCallbacks;
 
-    PSOSErr StartAndContinue();
     bool FilterAsksForData() const;
     PSRect FilterRectOf(const HostRunOptions& options) const;
     int FilterCase() const;

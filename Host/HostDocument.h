@@ -32,6 +32,10 @@ public:
 
     uint16_t Sample(int x, int y, int plane) const { return Load(&samples_[Index(x, y, plane)]); }
     void SetSample(int x, int y, int plane, uint16_t value) { Store(&samples_[Index(x, y, plane)], value); }
+    // The bytes of pixel (x, y): its planes side by side, each sample at its width in host byte
+    // order; the pixels of a row follow each other, so a row is one run of bytes.
+    const uint8_t* PixelBytes(int x, int y) const { return &samples_[Index(x, y, 0)]; }
+    uint8_t* PixelBytes(int x, int y) { return &samples_[Index(x, y, 0)]; }
     // Gives up the samples (the document is empty afterwards), for writing a file in place.
     std::vector<uint8_t> TakeSamples();
 
@@ -46,6 +50,7 @@ public:
     void SetSelection(std::vector<uint8_t> mask);
     bool HasSelection() const { return !selection_.empty(); }
     uint8_t SelectionAt(int x, int y) const { return selection_[size_t(y) * width_ + x]; }
+    const uint8_t* SelectionBytes(int x, int y) const { return &selection_[size_t(y) * width_ + x]; }
     // Smallest rectangle holding every selected pixel (empty when nothing is selected), or the
     // whole image without a selection.
     PSRect SelectionBounds() const;

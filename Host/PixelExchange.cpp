@@ -1,6 +1,7 @@
 #include "PixelExchange.h"
 
 #include <cstring>
+#include <vector>
 #include <new>
 #include <string>
 
@@ -18,21 +19,36 @@ bool SameRect(const PSRect& a, const PSRect& b)
 int RectWidth(const PSRect& rect) { return rect.right - rect.left; }
 int RectHeight(const PSRect& rect) { return rect.bottom - rect.top; }
 
-uint16_t ReadSample(const uint8_t* p, int bytesPerSample)
-{
-    if (bytesPerSample == 1)
-        return *p;
-    uint16_t value;
-    std::memcpy(&value, p, sizeof value);
-    return value;
-}
-
 void WriteSample(uint8_t* p, int bytesPerSample, uint16_t value)
 {
     if (bytesPerSample == 1)
         *p = uint8_t(value);
     else
         std::memcpy(p, &value, sizeof value);
+}
+
+// Copies count pixels of pixelBytes each from one strided run into another; a dense run on both
+// sides is one block.
+void CopyPixels(const uint8_t* from, int fromStep, uint8_t* to, int toStep, int pixelBytes, int count)
+{
+    if (fromStep == pixelBytes && toStep == pixelBytes)
+    {
+        std::memcpy(to, from, size_t(pixelBytes) * count);
+        return;
+    }
+    for (int i = 0; i < count; ++i, from += fromStep, to += toStep)
+        std::memcpy(to, from, pixelBytes);
+}
+
+// Every row of a reduced image buffer, from the document's pixels.
+template <class Sample>
+void AverageBlocks(const HostDocument& document, const PSRect& rect, int factor, int loPlane, int planes,
+                   uint8_t* data, int rowBytes, int columnBytes)
+{
+    const auto firstSample = [&](int x, int y) { return document.PixelBytes(x, y) + loPlane * sizeof(Sample); };
+    for (int y = rect.top; y < rect.bottom; ++y)
+        BoxAverageRow<Sample>(firstSample, document.Planes() * int(sizeof(Sample)), planes, rect.left, y,
+                              rect.right - rect.left, factor, data + size_t(y - rect.top) * rowBytes, columnBytes);
 }
 
 std::string RowsAndColumns(const PSRect& rect)
@@ -96,17 +112,17 @@ void PixelExchange::TakeOutput()
     }
     const Request& request = output_.request;
     const int bytesPerSample = destination_.BytesPerSample();
+    const int sampleBytes = (request.hiPlane - request.loPlane + 1) * bytesPerSample;
+    const int documentPixelBytes = destination_.Planes() * bytesPerSample;
     for (int y = request.rect.top; y < request.rect.bottom; ++y)
     {
-        const uint8_t* pixel = output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes;
-        for (int x = request.rect.left; x < request.rect.right; ++x, pixel += output_.columnBytes)
-            for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
-            {
-                destination_.SetSample(x, y, plane,
-                                       ReadSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample));
-                if (!taken_.empty())
+        CopyPixels(output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes, output_.columnBytes,
+                   destination_.PixelBytes(request.rect.left, y) + request.loPlane * bytesPerSample,
+                   documentPixelBytes, sampleBytes, RectWidth(request.rect));
+        if (!taken_.empty())
+            for (int x = request.rect.left; x < request.rect.right; ++x)
+                for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
                     taken_[(size_t(y) * destination_.Width() + x) * destination_.Planes() + plane] = true;
-            }
     }
 }
 
@@ -161,11 +177,16 @@ void PixelExchange::MakeBuffer(Buffer& buffer, const Request& wanted, Kind kind)
     const char* const names[] = {"input", "output", "mask"};
     const std::string name = std::string(names[int(kind)]) + " buffer of " + RowsAndColumns(wanted.rect) +
                              (wanted.factor > 1 ? " at 1/" + std::to_string(wanted.factor) + " scale" : "");
-    // The old buffer goes first: a strict host never hands its memory out again while a stale
+    const size_t bytes = size_t(buffer.rowBytes) * RectHeight(wanted.rect);
+    // A lenient host serves a changed request from the memory of the buffer it replaces when that
+    // is large enough, as an editor reuses its tile memory (fresh memory costs page faults). Else
+    // the old buffer goes first: a strict host never hands its memory out again while a stale
     // pointer could reach it, and a large request does not need both at once.
-    buffer.memory.reset();
-    buffer.memory.reset(
-        new HostBufferMemory(size_t(buffer.rowBytes) * RectHeight(wanted.rect), rules_.strict, name));
+    if (rules_.strict || !buffer.Held() || buffer.memory->Size() < bytes)
+    {
+        buffer.memory.reset();
+        buffer.memory.reset(new HostBufferMemory(bytes, rules_.strict, name));
+    }
     if (rules_.strict)
         std::memset(buffer.memory->Data(), kPaddingPoison, buffer.memory->Size());
     if (kind == Kind::kMask)
@@ -178,32 +199,44 @@ void PixelExchange::FillImageBuffer(Buffer& buffer, Kind kind)
 {
     const Request& request = buffer.request;
     const int bytesPerSample = source_.BytesPerSample();
-    const bool poison = kind == Kind::kOutput && !rules_.outputStartsWithImage;
-    const HostDocument& document = kind == Kind::kInput ? source_ : destination_;
-    for (int y = request.rect.top; y < request.rect.bottom; ++y)
+    const int planes = request.hiPlane - request.loPlane + 1;
+    uint8_t* const data = buffer.memory->Data();
+    if (kind == Kind::kOutput && !rules_.outputStartsWithImage)
     {
-        uint8_t* pixel = buffer.memory->Data() + size_t(y - request.rect.top) * buffer.rowBytes;
-        for (int x = request.rect.left; x < request.rect.right; ++x, pixel += buffer.columnBytes)
-            for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
-            {
-                const auto sampleAt = [&](int fx, int fy) { return document.Sample(fx, fy, plane); };
-                const uint16_t value = poison ? OutputPoison(x, y, plane, bytesPerSample)
-                                              : BoxAverage(sampleAt, x, y, request.factor);
-                WriteSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample, value);
-            }
+        for (int y = request.rect.top; y < request.rect.bottom; ++y)
+        {
+            uint8_t* pixel = data + size_t(y - request.rect.top) * buffer.rowBytes;
+            for (int x = request.rect.left; x < request.rect.right; ++x, pixel += buffer.columnBytes)
+                for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
+                    WriteSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample,
+                                OutputPoison(x, y, plane, bytesPerSample));
+        }
+        return;
     }
+    const HostDocument& document = kind == Kind::kInput ? source_ : destination_;
+    if (request.factor > 1)
+    {
+        if (bytesPerSample == 1)
+            AverageBlocks<uint8_t>(document, request.rect, request.factor, request.loPlane, planes, data,
+                                   buffer.rowBytes, buffer.columnBytes);
+        else
+            AverageBlocks<uint16_t>(document, request.rect, request.factor, request.loPlane, planes, data,
+                                    buffer.rowBytes, buffer.columnBytes);
+        return;
+    }
+    for (int y = request.rect.top; y < request.rect.bottom; ++y)
+        CopyPixels(document.PixelBytes(request.rect.left, y) + request.loPlane * bytesPerSample,
+                   document.Planes() * bytesPerSample, data + size_t(y - request.rect.top) * buffer.rowBytes,
+                   buffer.columnBytes, planes * bytesPerSample, RectWidth(request.rect));
 }
 
 void PixelExchange::FillMaskBuffer(Buffer& buffer)
 {
     const PSRect& rect = buffer.request.rect;
-    const auto selectionAt = [this](int x, int y) { return uint16_t(source_.SelectionAt(x, y)); };
+    const auto firstSample = [this](int x, int y) { return source_.SelectionBytes(x, y); };
     for (int y = rect.top; y < rect.bottom; ++y)
-    {
-        uint8_t* p = buffer.memory->Data() + size_t(y - rect.top) * buffer.rowBytes;
-        for (int x = rect.left; x < rect.right; ++x)
-            *p++ = uint8_t(BoxAverage(selectionAt, x, y, buffer.request.factor));
-    }
+        BoxAverageRow<uint8_t>(firstSample, 1, 1, rect.left, y, RectWidth(rect), buffer.request.factor,
+                               buffer.memory->Data() + size_t(y - rect.top) * buffer.rowBytes, 1);
 }
 
 void PixelExchange::WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes,

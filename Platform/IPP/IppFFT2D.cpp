@@ -1,16 +1,24 @@
-// Two-dimensional transforms on FFTW (single precision). A specification plans both directions once, with
-// FFTW_MEASURE on scratch arrays, and every call executes those plans on the caller's arrays through FFTW's
-// new-array interface. FFTW may use SIMD code that assumes the alignment of the planning arrays, so an array
-// whose alignment differs, or whose rows are not contiguous, is copied through the work buffer instead.
+// Two-dimensional transforms on FFTW (single precision). The plans of a transform size are made once per process
+// and shared by every FFT setup of that size, so that creating an FFT setup costs no planning: a filter
+// that makes one per tile pays for its plans once. Plans come from the wisdom embedded at build time for the
+// filters' sizes, else from FFTW's estimate; nothing is measured at run time. Every call executes the plans on
+// the caller's arrays through FFTW's new-array interface. FFTW may use SIMD code that assumes the alignment of the
+// planning arrays, so an array whose alignment differs, or whose rows are not contiguous, is copied through a
+// staging plane instead.
 
 #include "PellucinIpp.h"
 
+#include "IppFftwPlans.h"
 #include "IppPackedSpectrum.h"
 
 #include <fftw3.h>
 
 #include <cstring>
+#include <map>
 #include <new>
+#include <utility>
+
+extern const char kEmbeddedFftwWisdom[];
 
 namespace
 {
@@ -18,10 +26,157 @@ namespace
 const int realSpecTag = 0x52463332;    // "RF32"
 const int complexSpecTag = 0x43463332; // "CF32"
 
-// The work-buffer size is reported as an int; larger transforms are refused when the FFT setup is made.
+// Sizes whose half spectrum would not fit the addressing of the packed layout are refused.
 const int maxOrderSum = 26;
 
 const int workAlignment = 32;
+// The caller's work buffer is not used: the staging planes live with the plans. It must still be given.
+const int workBufferSize = workAlignment;
+
+// The plans of one transform size and kind, with the arrays its calls work in. A real transform goes through the
+// half spectrum (height x (width / 2 + 1) complex values) between FFTW and the packed layout; the staging planes
+// (one for real transforms, an input and an output plane for complex ones) are made when a caller's array first
+// needs them. Shared by every FFT setup of the size, so a size serves one call at a time (the system runs on
+// one thread).
+struct SizePlans
+{
+    FftwPlanPair plans;
+    bool fromWisdom;
+    fftwf_complex* halfSpectrum;
+    float* staging;
+    size_t stagingBytes;
+};
+
+void ReleaseSizePlans(SizePlans& size)
+{
+    if (size.plans.forward != 0)
+        fftwf_destroy_plan(size.plans.forward);
+    if (size.plans.inverse != 0)
+        fftwf_destroy_plan(size.plans.inverse);
+    fftwf_free(size.halfSpectrum);
+    fftwf_free(size.staging);
+}
+
+// The process's plans by (tag, width, height), freed when the module unloads.
+class PlanCache
+{
+  public:
+    ~PlanCache()
+    {
+        for (auto& entry : entries)
+            ReleaseSizePlans(entry.second);
+    }
+
+    SizePlans* Find(int tag, int width, int height)
+    {
+        const auto found = entries.find(Key(tag, width, height));
+        return found == entries.end() ? 0 : &found->second;
+    }
+
+    SizePlans* Insert(int tag, int width, int height, const SizePlans& plans)
+    {
+        return &entries.insert(std::make_pair(Key(tag, width, height), plans)).first->second;
+    }
+
+  private:
+    typedef std::pair<int, std::pair<int, int>> SizeKey;
+    static SizeKey Key(int tag, int width, int height) { return SizeKey(tag, std::make_pair(width, height)); }
+    std::map<SizeKey, SizePlans> entries;
+};
+
+PlanCache& ProcessPlans()
+{
+    static PlanCache cache;
+    return cache;
+}
+
+void ImportEmbeddedWisdomOnce()
+{
+    static bool imported = false;
+    if (!imported)
+        fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
+    imported = true;
+}
+
+bool IsComplete(const FftwPlanPair& plans)
+{
+    return plans.forward != 0 && plans.inverse != 0;
+}
+
+void DestroyPlans(FftwPlanPair& plans)
+{
+    if (plans.forward != 0)
+        fftwf_destroy_plan(plans.forward);
+    if (plans.inverse != 0)
+        fftwf_destroy_plan(plans.inverse);
+    plans.forward = plans.inverse = 0;
+}
+
+// Plans from the embedded wisdom when it covers the problem, else by FFTW's estimate.
+template <class Planner> void PlanFromWisdomOrEstimate(Planner plan, SizePlans& size)
+{
+    ImportEmbeddedWisdomOnce();
+    size.plans = plan(FFTW_WISDOM_ONLY | kWisdomPlanningFlags);
+    size.fromWisdom = IsComplete(size.plans);
+    if (!size.fromWisdom)
+    {
+        DestroyPlans(size.plans);
+        size.plans = plan(FFTW_ESTIMATE);
+    }
+}
+
+bool PlanRealSize(int width, int height, SizePlans& size)
+{
+    float* scratch = fftwf_alloc_real(static_cast<size_t>(width) * height);
+    size.halfSpectrum = fftwf_alloc_complex(static_cast<size_t>(height) * (width / 2 + 1));
+    if (scratch != 0 && size.halfSpectrum != 0)
+        PlanFromWisdomOrEstimate([&](unsigned flags)
+                                 { return PlanRealTransforms(width, height, flags, scratch, size.halfSpectrum); },
+                                 size);
+    fftwf_free(scratch);
+    return IsComplete(size.plans);
+}
+
+bool PlanComplexSize(int width, int height, SizePlans& size)
+{
+    fftwf_complex* input = fftwf_alloc_complex(static_cast<size_t>(width) * height);
+    fftwf_complex* output = fftwf_alloc_complex(static_cast<size_t>(width) * height);
+    if (input != 0 && output != 0)
+        PlanFromWisdomOrEstimate([&](unsigned flags)
+                                 { return PlanComplexTransforms(width, height, flags, input, output); }, size);
+    fftwf_free(input);
+    fftwf_free(output);
+    return IsComplete(size.plans);
+}
+
+// The shared plans of a size, made on its first request; null when FFTW cannot plan or memory runs out.
+SizePlans* PlansFor(int tag, int width, int height)
+{
+    SizePlans* found = ProcessPlans().Find(tag, width, height);
+    if (found != 0)
+        return found;
+    SizePlans made = {{0, 0}, false, 0, 0, 0};
+    const bool planned =
+        tag == realSpecTag ? PlanRealSize(width, height, made) : PlanComplexSize(width, height, made);
+    if (!planned)
+    {
+        ReleaseSizePlans(made);
+        return 0;
+    }
+    return ProcessPlans().Insert(tag, width, height, made);
+}
+
+// A staging area of at least bytes, kept with the size's plans; null when memory runs out.
+float* StagingOf(SizePlans& size, size_t bytes)
+{
+    if (size.stagingBytes < bytes)
+    {
+        fftwf_free(size.staging);
+        size.staging = static_cast<float*>(fftwf_malloc(bytes));
+        size.stagingBytes = size.staging != 0 ? bytes : 0;
+    }
+    return size.staging;
+}
 } // namespace
 
 struct TransformSpec
@@ -30,13 +185,7 @@ struct TransformSpec
     int width;
     int height;
     float inverseScale; // 1, or 1 / (width x height) with IPP_FFT_DIV_INV_BY_N
-    int bufferSize;
-    fftwf_plan forward;
-    fftwf_plan inverse;
-    // Real transforms: the half spectrum (height x (width / 2 + 1) complex) between FFTW and the packed layout.
-    // Kept with the plans rather than in the caller's work buffer, so that its pages stay mapped and warm from
-    // call to call; a specification therefore serves one call at a time (the system runs on one thread).
-    fftwf_complex* halfSpectrum;
+    SizePlans* size;
 };
 
 struct IppiFFTSpec_R_32f : TransformSpec
@@ -49,17 +198,6 @@ struct IppiFFTSpec_C_32fc : TransformSpec
 
 namespace
 {
-Ipp8u* AlignedWorkStart(Ipp8u* buffer)
-{
-    const size_t misalignment = reinterpret_cast<size_t>(buffer) % workAlignment;
-    return misalignment == 0 ? buffer : buffer + (workAlignment - misalignment);
-}
-
-size_t RoundUpToAlignment(size_t bytes)
-{
-    return (bytes + workAlignment - 1) / workAlignment * workAlignment;
-}
-
 // The transform executes on the caller's array only when FFTW could have planned on it.
 bool IsUsableInPlace(const void* data, int step, int rowBytes)
 {
@@ -97,14 +235,7 @@ IppStatus InverseScaleForFlag(int flag, int width, int height, float* scale)
     return ippStsNoErr;
 }
 
-// Complex work buffer: two staging planes of width x height complex values, one for the input and one for
-// the output.
-size_t ComplexPlaneBytes(int width, int height)
-{
-    return RoundUpToAlignment(sizeof(fftwf_complex) * width * height);
-}
-
-// A specification of the requested size and scaling, not yet planned.
+// An FFT setup of the requested size and scaling, not yet tied to its plans.
 template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, int orderY, int flag, int minOrder)
 {
     const IppStatus status = CheckOrders(orderX, orderY, minOrder);
@@ -126,51 +257,7 @@ template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, 
     return ippStsNoErr;
 }
 
-void ReleasePlans(TransformSpec* spec)
-{
-    if (spec->forward != 0)
-        fftwf_destroy_plan(spec->forward);
-    if (spec->inverse != 0)
-        fftwf_destroy_plan(spec->inverse);
-    fftwf_free(spec->halfSpectrum);
-}
-
-// Plans both directions on scratch arrays of the size the calls will use (FFTW_MEASURE overwrites them).
-bool PlanReal(TransformSpec* spec)
-{
-    const int w = spec->width, h = spec->height;
-    float* scratchReal = fftwf_alloc_real(static_cast<size_t>(w) * h);
-    spec->halfSpectrum = fftwf_alloc_complex(static_cast<size_t>(h) * (w / 2 + 1));
-    if (scratchReal != 0 && spec->halfSpectrum != 0)
-    {
-        spec->forward = fftwf_plan_dft_r2c_2d(h, w, scratchReal, spec->halfSpectrum, FFTW_MEASURE);
-        spec->inverse = fftwf_plan_dft_c2r_2d(h, w, spec->halfSpectrum, scratchReal, FFTW_MEASURE);
-    }
-    fftwf_free(scratchReal);
-    // The work buffer holds a staging plane for callers' arrays that FFTW cannot use directly.
-    spec->bufferSize = static_cast<int>(workAlignment + RoundUpToAlignment(sizeof(float) * w * h));
-    return spec->forward != 0 && spec->inverse != 0;
-}
-
-bool PlanComplex(TransformSpec* spec)
-{
-    const int w = spec->width, h = spec->height;
-    fftwf_complex* scratchIn = fftwf_alloc_complex(static_cast<size_t>(w) * h);
-    fftwf_complex* scratchOut = fftwf_alloc_complex(static_cast<size_t>(w) * h);
-    if (scratchIn != 0 && scratchOut != 0)
-    {
-        spec->forward = fftwf_plan_dft_2d(h, w, scratchIn, scratchOut, FFTW_FORWARD, FFTW_MEASURE);
-        spec->inverse = fftwf_plan_dft_2d(h, w, scratchIn, scratchOut, FFTW_BACKWARD, FFTW_MEASURE);
-    }
-    fftwf_free(scratchIn);
-    fftwf_free(scratchOut);
-    spec->bufferSize = static_cast<int>(workAlignment + 2 * ComplexPlaneBytes(w, h));
-    return spec->forward != 0 && spec->inverse != 0;
-}
-
-template <class Spec>
-IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, int minOrder,
-                    bool (*plan)(TransformSpec*))
+template <class Spec> IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, int minOrder)
 {
     if (pFFTSpec == 0)
         return ippStsNullPtrErr;
@@ -178,9 +265,9 @@ IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, 
     const IppStatus status = CreateSpec(&spec, tag, orderX, orderY, flag, minOrder);
     if (status != ippStsNoErr)
         return status;
-    if (!plan(spec))
+    spec->size = PlansFor(tag, spec->width, spec->height);
+    if (spec->size == 0)
     {
-        ReleasePlans(spec);
         delete spec;
         return ippStsMemAllocErr;
     }
@@ -201,7 +288,7 @@ template <class Spec> IppStatus GetBufSize(const Spec* spec, int tag, int* pSize
         return ippStsNullPtrErr;
     const IppStatus status = CheckSpec(spec, tag);
     if (status == ippStsNoErr)
-        *pSize = spec->bufferSize;
+        *pSize = workBufferSize;
     return status;
 }
 
@@ -210,8 +297,7 @@ template <class Spec> IppStatus Free(Spec* spec, int tag)
     const IppStatus status = CheckSpec(spec, tag);
     if (status != ippStsNoErr)
         return status;
-    ReleasePlans(spec);
-    delete spec;
+    delete spec; // the plans stay with the process, for the next FFT setup of the size
     return ippStsNoErr;
 }
 
@@ -228,18 +314,17 @@ IppStatus CheckTransformArguments(const void* pSrc, int srcStep, const void* pDs
     return srcStep < rowBytes || dstStep < rowBytes ? ippStsStepErr : ippStsNoErr;
 }
 
-// Where a real transform works: the FFT setup's half spectrum, and a staging plane in the caller's work
-// buffer for arrays FFTW cannot use directly.
+// A real transform's geometry and the staging plane for arrays FFTW cannot use directly.
 struct RealWork
 {
-    RealWork(const TransformSpec* spec, Ipp8u* pBuffer)
+    explicit RealWork(const TransformSpec* spec)
         : width(spec->width), height(spec->height), rowBytes(width * static_cast<int>(sizeof(Ipp32f))),
-          halfSpectrum(spec->halfSpectrum), staging(reinterpret_cast<float*>(AlignedWorkStart(pBuffer)))
+          size(*spec->size)
     {
     }
+    float* Staging() const { return StagingOf(size, static_cast<size_t>(rowBytes) * height); }
     int width, height, rowBytes;
-    fftwf_complex* halfSpectrum;
-    float* staging;
+    SizePlans& size;
 };
 
 IppStatus TransformRealToPacked(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
@@ -249,16 +334,19 @@ IppStatus TransformRealToPacked(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, i
         CheckTransformArguments(pSrc, srcStep, pDst, dstStep, spec, realSpecTag, pBuffer, sizeof(Ipp32f));
     if (status != ippStsNoErr)
         return status;
-    const RealWork work(spec, pBuffer);
+    const RealWork work(spec);
     float* input = const_cast<float*>(pSrc);
     if (!IsUsableInPlace(pSrc, srcStep, work.rowBytes))
     {
-        input = work.staging;
+        input = work.Staging();
+        if (input == 0)
+            return ippStsMemAllocErr;
         CopyRows(pSrc, srcStep, input, work.rowBytes, work.rowBytes, work.height);
     }
     // r2c leaves its input untouched, so the caller's image survives.
-    fftwf_execute_dft_r2c(spec->forward, input, work.halfSpectrum);
-    PackHalfSpectrum(reinterpret_cast<const Ipp32fc*>(work.halfSpectrum), work.width, work.height, pDst, dstStep);
+    fftwf_execute_dft_r2c(work.size.plans.forward, input, work.size.halfSpectrum);
+    PackHalfSpectrum(reinterpret_cast<const Ipp32fc*>(work.size.halfSpectrum), work.width, work.height, pDst,
+                     dstStep);
     return ippStsNoErr;
 }
 
@@ -269,14 +357,16 @@ IppStatus TransformPackedToReal(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, i
         CheckTransformArguments(pSrc, srcStep, pDst, dstStep, spec, realSpecTag, pBuffer, sizeof(Ipp32f));
     if (status != ippStsNoErr)
         return status;
-    const RealWork work(spec, pBuffer);
+    const RealWork work(spec);
+    const bool direct = IsUsableInPlace(pDst, dstStep, work.rowBytes);
+    float* output = direct ? pDst : work.Staging();
+    if (output == 0)
+        return ippStsMemAllocErr;
     // The scaling of IPP_FFT_DIV_INV_BY_N rides on the unpacking pass, which touches every coefficient anyway.
     UnpackHalfSpectrum(pSrc, srcStep, work.width, work.height, spec->inverseScale,
-                       reinterpret_cast<Ipp32fc*>(work.halfSpectrum));
-    const bool direct = IsUsableInPlace(pDst, dstStep, work.rowBytes);
-    float* output = direct ? pDst : work.staging;
-    // c2r overwrites the half spectrum, which is the FFT setup's scratch.
-    fftwf_execute_dft_c2r(spec->inverse, work.halfSpectrum, output);
+                       reinterpret_cast<Ipp32fc*>(work.size.halfSpectrum));
+    // c2r overwrites the half spectrum, which is the size's scratch.
+    fftwf_execute_dft_c2r(work.size.plans.inverse, work.size.halfSpectrum, output);
     if (!direct)
         CopyRows(output, work.rowBytes, pDst, dstStep, work.rowBytes, work.height);
     return ippStsNoErr;
@@ -290,18 +380,26 @@ IppStatus TransformComplex(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int 
     if (status != ippStsNoErr)
         return status;
     const int w = spec->width, h = spec->height, rowBytes = w * static_cast<int>(sizeof(Ipp32fc));
-    Ipp8u* work = AlignedWorkStart(pBuffer);
-    fftwf_complex* input = reinterpret_cast<fftwf_complex*>(const_cast<Ipp32fc*>(pSrc));
+    const size_t planeBytes = static_cast<size_t>(rowBytes) * h;
     // The plans are out of place, so the same array on both sides is staged like a misaligned one.
-    if (!IsUsableInPlace(pSrc, srcStep, rowBytes) || pSrc == pDst)
+    const bool stageInput = !IsUsableInPlace(pSrc, srcStep, rowBytes) || pSrc == pDst;
+    const bool direct = IsUsableInPlace(pDst, dstStep, rowBytes);
+    Ipp8u* staging = 0;
+    if (stageInput || !direct)
     {
-        input = reinterpret_cast<fftwf_complex*>(work);
+        staging = reinterpret_cast<Ipp8u*>(StagingOf(*spec->size, 2 * planeBytes));
+        if (staging == 0)
+            return ippStsMemAllocErr;
+    }
+    fftwf_complex* input = reinterpret_cast<fftwf_complex*>(const_cast<Ipp32fc*>(pSrc));
+    if (stageInput)
+    {
+        input = reinterpret_cast<fftwf_complex*>(staging);
         CopyRows(pSrc, srcStep, input, rowBytes, rowBytes, h);
     }
-    const bool direct = IsUsableInPlace(pDst, dstStep, rowBytes);
     fftwf_complex* output = direct ? reinterpret_cast<fftwf_complex*>(pDst)
-                                   : reinterpret_cast<fftwf_complex*>(work + ComplexPlaneBytes(w, h));
-    fftwf_execute_dft(inverse ? spec->inverse : spec->forward, input, output);
+                                   : reinterpret_cast<fftwf_complex*>(staging + planeBytes);
+    fftwf_execute_dft(inverse ? spec->size->plans.inverse : spec->size->plans.forward, input, output);
     if (inverse && spec->inverseScale != 1.0f)
     {
         float* values = reinterpret_cast<float*>(output);
@@ -317,15 +415,15 @@ IppStatus TransformComplex(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int 
 extern "C" {
 
 IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
-                                 IppHintAlgorithm /*hint: every plan is measured*/)
+                                 IppHintAlgorithm /*hint: plans come from wisdom or FFTW's estimate*/)
 {
-    return InitAlloc(pFFTSpec, realSpecTag, orderX, orderY, flag, 1 /*the packed layout pairs columns*/, PlanReal);
+    return InitAlloc(pFFTSpec, realSpecTag, orderX, orderY, flag, 1 /*the packed layout pairs columns*/);
 }
 
 IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
-                                  IppHintAlgorithm /*hint: every plan is measured*/)
+                                  IppHintAlgorithm /*hint: plans come from wisdom or FFTW's estimate*/)
 {
-    return InitAlloc(pFFTSpec, complexSpecTag, orderX, orderY, flag, 0, PlanComplex);
+    return InitAlloc(pFFTSpec, complexSpecTag, orderX, orderY, flag, 0);
 }
 
 IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize)
@@ -346,6 +444,11 @@ IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec)
 IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec)
 {
     return Free(pFFTSpec, complexSpecTag);
+}
+
+int ippiFFTPlannedFromWisdom_R_32f(const IppiFFTSpec_R_32f* pFFTSpec)
+{
+    return CheckSpec(pFFTSpec, realSpecTag) == ippStsNoErr && pFFTSpec->size->fromWisdom ? 1 : 0;
 }
 
 IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,

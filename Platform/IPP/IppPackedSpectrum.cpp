@@ -14,45 +14,53 @@ Ipp32f* PackedRow(Ipp32f* packed, int rowStep, int row)
     return reinterpret_cast<Ipp32f*>(reinterpret_cast<Ipp8u*>(packed) + row * rowStep);
 }
 
-Ipp32fc Scaled(Ipp32f re, Ipp32f im, float scale)
+// The packed row r of an edge column (u = 0 or W/2) holds: row 0, the real F(u, 0); row H - 1, the real F(u, H/2);
+// rows 2v - 1 and 2v, the real and imaginary part of F(u, v). Each packed row is converted with its own edge values
+// while it is in cache.
+struct EdgeSlot
 {
-    const Ipp32fc value = {re * scale, im * scale};
-    return value;
+    int v;         // the coefficient's vertical frequency
+    bool imagPart; // the row holds its imaginary part
+    bool realOnly; // F(u, 0) and F(u, H/2) are real
+};
+
+EdgeSlot EdgeSlotOfRow(int row, int height)
+{
+    if (row == 0)
+        return {0, false, true};
+    if (row == height - 1)
+        return {height / 2, false, true};
+    return {(row + 1) / 2, row % 2 == 0, false};
 }
 
-Ipp32fc Conjugate(Ipp32fc value)
+float EdgeValue(const Ipp32fc* halfSpectrum, int halfWidth, int u, const EdgeSlot& slot)
 {
-    value.im = -value.im;
-    return value;
+    const Ipp32fc& value = halfSpectrum[slot.v * halfWidth + u];
+    return slot.imagPart ? value.im : value.re;
 }
 
-// Column u (0 or width / 2) of the half spectrum, which the packed layout keeps in packed column c.
-void PackEdgeColumn(const Ipp32fc* halfSpectrum, int halfWidth, int u, int height, Ipp32f* packed, int rowStep, int c)
+// Stores one packed edge value into the half spectrum: a real-only coefficient gets a zero imaginary part; the
+// pair of F(u, v) is mirrored into row H - v as its conjugate.
+void StoreEdgeValue(float value, const EdgeSlot& slot, int height, int halfWidth, int u, Ipp32fc* halfSpectrum)
 {
-    const int halfHeight = height / 2;
-    PackedRow(packed, rowStep, 0)[c] = halfSpectrum[u].re;
-    for (int v = 1; v < halfHeight; ++v)
+    Ipp32fc& coefficient = halfSpectrum[slot.v * halfWidth + u];
+    if (slot.realOnly)
     {
-        const Ipp32fc value = halfSpectrum[v * halfWidth + u];
-        PackedRow(packed, rowStep, 2 * v - 1)[c] = value.re;
-        PackedRow(packed, rowStep, 2 * v)[c] = value.im;
+        coefficient.re = value;
+        coefficient.im = 0.0f;
+        return;
     }
-    PackedRow(packed, rowStep, height - 1)[c] = halfSpectrum[halfHeight * halfWidth + u].re;
-}
-
-void UnpackEdgeColumn(const Ipp32f* packed, int rowStep, int c, int height, float scale, int halfWidth, int u,
-                      Ipp32fc* halfSpectrum)
-{
-    const int halfHeight = height / 2;
-    halfSpectrum[u] = Scaled(PackedRow(packed, rowStep, 0)[c], 0.0f, scale);
-    for (int v = 1; v < halfHeight; ++v)
+    Ipp32fc& mirror = halfSpectrum[(height - slot.v) * halfWidth + u];
+    if (slot.imagPart)
     {
-        const Ipp32fc value =
-            Scaled(PackedRow(packed, rowStep, 2 * v - 1)[c], PackedRow(packed, rowStep, 2 * v)[c], scale);
-        halfSpectrum[v * halfWidth + u] = value;
-        halfSpectrum[(height - v) * halfWidth + u] = Conjugate(value);
+        coefficient.im = value;
+        mirror.im = -value;
     }
-    halfSpectrum[halfHeight * halfWidth + u] = Scaled(PackedRow(packed, rowStep, height - 1)[c], 0.0f, scale);
+    else
+    {
+        coefficient.re = value;
+        mirror.re = value;
+    }
 }
 } // namespace
 
@@ -63,9 +71,13 @@ void PackHalfSpectrum(const Ipp32fc* halfSpectrum, int width, int height, Ipp32f
     // one float further left in the packed one.
     const size_t interiorBytes = sizeof(Ipp32f) * (width - 2);
     for (int v = 0; v < height; ++v)
-        std::memcpy(PackedRow(packed, rowStep, v) + 1, &halfSpectrum[v * halfWidth + 1].re, interiorBytes);
-    PackEdgeColumn(halfSpectrum, halfWidth, 0, height, packed, rowStep, 0);
-    PackEdgeColumn(halfSpectrum, halfWidth, width / 2, height, packed, rowStep, width - 1);
+    {
+        Ipp32f* row = PackedRow(packed, rowStep, v);
+        std::memcpy(row + 1, &halfSpectrum[v * halfWidth + 1].re, interiorBytes);
+        const EdgeSlot slot = EdgeSlotOfRow(v, height);
+        row[0] = EdgeValue(halfSpectrum, halfWidth, 0, slot);
+        row[width - 1] = EdgeValue(halfSpectrum, halfWidth, width / 2, slot);
+    }
 }
 
 void UnpackHalfSpectrum(const Ipp32f* packed, int rowStep, int width, int height, float scale, Ipp32fc* halfSpectrum)
@@ -73,11 +85,16 @@ void UnpackHalfSpectrum(const Ipp32f* packed, int rowStep, int width, int height
     const int halfWidth = width / 2 + 1;
     for (int v = 0; v < height; ++v)
     {
-        const Ipp32f* from = PackedRow(packed, rowStep, v) + 1;
+        const Ipp32f* from = PackedRow(packed, rowStep, v);
         Ipp32f* to = &halfSpectrum[v * halfWidth + 1].re;
-        for (int i = 0; i < width - 2; ++i)
-            to[i] = from[i] * scale;
+        // A scale of 1 changes no value: the row is copied as it is.
+        if (scale == 1.0f)
+            std::memcpy(to, from + 1, sizeof(Ipp32f) * (width - 2));
+        else
+            for (int i = 0; i < width - 2; ++i)
+                to[i] = from[i + 1] * scale;
+        const EdgeSlot slot = EdgeSlotOfRow(v, height);
+        StoreEdgeValue(from[0] * scale, slot, height, halfWidth, 0, halfSpectrum);
+        StoreEdgeValue(from[width - 1] * scale, slot, height, halfWidth, width / 2, halfSpectrum);
     }
-    UnpackEdgeColumn(packed, rowStep, 0, height, scale, halfWidth, 0, halfSpectrum);
-    UnpackEdgeColumn(packed, rowStep, width - 1, height, scale, halfWidth, width / 2, halfSpectrum);
 }

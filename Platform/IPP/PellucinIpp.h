@@ -60,10 +60,11 @@ typedef struct IppiFFTSpec_C_32fc IppiFFTSpec_C_32fc;
 IppStatus ippStaticInit(void);
 int ippStaticInitCallCount(void);
 
-// Two-dimensional transform specifications for 2^orderX columns and 2^orderY rows. Creating one plans both
-// directions; the plans are kept until the FFT setup is freed. Real transforms need orders of at least 1
-// (the packed layout pairs columns and rows), complex ones at least 0. A real specification also
-// holds the half spectrum its transforms work in, so a specification serves one call at a time.
+// Two-dimensional FFT setups for 2^orderX columns and 2^orderY rows. The first one of a size and
+// kind plans both directions, from the FFTW wisdom built into the library where it covers the size, else by
+// FFTW's estimate; the plans and the arrays their calls work in are kept for the process and shared by every
+// FFT setup of the size, so later ones cost no planning and a size serves one call at a time. Real
+// transforms need orders of at least 1 (the packed layout pairs columns and rows), complex ones at least 0.
 IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
                                  IppHintAlgorithm hint);
 IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
@@ -72,9 +73,12 @@ IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize)
 IppStatus ippiFFTGetBufSize_C_32fc(const IppiFFTSpec_C_32fc* pFFTSpec, int* pSize);
 IppStatus ippiFFTFree_R_32f(IppiFFTSpec_R_32f* pFFTSpec);
 IppStatus ippiFFTFree_C_32fc(IppiFFTSpec_C_32fc* pFFTSpec);
+// Our own, not part of the primitives: 1 when the real FFT setup's plans came from the built-in wisdom.
+int ippiFFTPlannedFromWisdom_R_32f(const IppiFFTSpec_R_32f* pFFTSpec);
 
 // Real rows of floats to the packed half spectrum and back. Steps are row strides in bytes; pBuffer is a work
-// buffer of at least the FFT setup's buffer size. Source and destination may be the same memory.
+// buffer of at least the FFT setup's buffer size (small: the staging arrays live with the plans). Source and
+// destination may be the same memory.
 IppStatus ippiFFTFwd_RToPack_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
                                      const IppiFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer);
 IppStatus ippiFFTInv_PackToR_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BoxAverage.h"
 #include "SampleMapping.h"
 
@@ -28,13 +30,54 @@ TEST(SampleMappingTest, MapsToTheNearestValue)
         EXPECT_EQ(c.file, HostToFile16(c.host)) << c.host;
 }
 
-TEST(BoxAverageTest, AveragesTheFullResolutionBlockRoundingHalvesUp)
+// value = x + 10 y, one byte a pixel, 10 x 10 pixels.
+class BoxAverageTest : public testing::Test
 {
-    // value = x + 10 y: the 2 x 2 block of reduced pixel (1, 1) holds 22, 23, 32, 33.
-    const auto pattern = [](int x, int y) { return uint16_t(x + 10 * y); };
-    EXPECT_EQ(17, BoxAverage(pattern, 0, 0, 4)) << "mean 1.5 + 15 = 16.5 rounds up";
-    EXPECT_EQ(28, BoxAverage(pattern, 1, 1, 2)) << "mean of 22, 23, 32, 33 is 27.5";
-    EXPECT_EQ(44, BoxAverage(pattern, 4, 4, 1));
-    const auto halves = [](int x, int) { return uint16_t(x % 2 == 0 ? 0 : 255); };
-    EXPECT_EQ(128, BoxAverage(halves, 3, 0, 2)) << "127.5 rounds up";
+protected:
+    BoxAverageTest()
+    {
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                pattern[y][x] = uint8_t(x + 10 * y);
+    }
+    // The reduced row y from x0 on, width pixels.
+    std::vector<int> Row(int x0, int y, int width, int factor) const
+    {
+        std::vector<uint8_t> out(width);
+        const auto firstSample = [this](int x, int y) { return &pattern[y][x]; };
+        BoxAverageRow<uint8_t>(firstSample, 1, 1, x0, y, width, factor, out.data(), 1);
+        return std::vector<int>(out.begin(), out.end());
+    }
+    uint8_t pattern[10][10];
+};
+
+TEST_F(BoxAverageTest, AveragesTheFullResolutionBlockRoundingHalvesUp)
+{
+    EXPECT_EQ(std::vector<int>{17}, Row(0, 0, 1, 4)) << "mean 1.5 + 15 = 16.5 rounds up";
+    // The 2 x 2 blocks of reduced pixels (1, 1) and (2, 1): 22, 23, 32, 33 and 24, 25, 34, 35.
+    EXPECT_EQ((std::vector<int>{28, 30}), Row(1, 1, 2, 2)) << "means 27.5 and 29.5";
+    EXPECT_EQ((std::vector<int>{44, 45, 46}), Row(4, 4, 3, 1));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            pattern[y][x] = uint8_t(x % 2 == 0 ? 0 : 255);
+    EXPECT_EQ(std::vector<int>{128}, Row(3, 0, 1, 2)) << "127.5 rounds up";
+}
+
+TEST(BoxAverageWideTest, PlanesOfSixteenBitSamplesAverageSeparately)
+{
+    // Two planes a pixel, 4 x 2 pixels: plane 0 = 32768 everywhere, plane 1 = the column.
+    uint16_t samples[2][4][2];
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+        {
+            samples[y][x][0] = 32768;
+            samples[y][x][1] = uint16_t(x);
+        }
+    uint16_t out[2][2];
+    const auto firstSample = [&](int x, int y) { return reinterpret_cast<const uint8_t*>(samples[y][x]); };
+    BoxAverageRow<uint16_t>(firstSample, 4, 2, 0, 0, 2, 2, reinterpret_cast<uint8_t*>(out), 4);
+    EXPECT_EQ(32768, out[0][0]);
+    EXPECT_EQ(1, out[0][1]) << "mean 0.5 rounds up";
+    EXPECT_EQ(32768, out[1][0]);
+    EXPECT_EQ(3, out[1][1]) << "mean 2.5 rounds up";
 }

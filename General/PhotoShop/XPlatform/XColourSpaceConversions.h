@@ -139,7 +139,7 @@ inline void CopyFloatToSamplesWrapped(const XFloatPlane& source, const XRasterAc
 // channel leaves [0, S]. Limiting shortens the change for all three channels
 // alike; it is never redistributed.
 template <class Sample>
-double LimitedLuminanceChange(float newLuminance, Sample red, Sample green, Sample blue)
+inline double LimitedLuminanceChange(float newLuminance, Sample red, Sample green, Sample blue)
 {
     const double fullScale = XSampleScale<Sample>::kFullScale;
     const float oldLuminance = float(LuminanceOf(red, green, blue));

@@ -1,6 +1,7 @@
 #include "XPSInputImageLockUsingLockedPixelBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -36,17 +37,42 @@ XReflectedAxis ReflectAxis(int bufferFirst, int bufferEnd, int imageFirst, int i
     return axis;
 }
 
+// Whether a view keeps the planes of a pixel side by side and its pixels one after another.
+template <class T>
+bool IsDense(const XRasterAccessor<3, T>& view, int planes)
+{
+    return view.step[2] == 1 && view.step[0] == planes;
+}
+
+// Row by row. Where both maps are dense, each run of columns that the reflection leaves in order (the
+// part of the row inside the image, or a mirrored stretch of one column) is one block copy.
 template <class T>
 void CopyReflected(const XRasterAccessor<3, T>& source, const XRasterAccessor<3, T>& destination,
                    const XReflectedAxis& columns, const XReflectedAxis& rows)
 {
-    for (int z = destination.low[2]; z < destination.high[2]; ++z)
-        for (int y = destination.low[1]; y < destination.high[1]; ++y)
+    const int planes = destination.Extent(2);
+    const int width = destination.Extent(0);
+    if (planes <= 0 || width <= 0)
+        return;
+    const bool dense = IsDense(source, planes) && IsDense(destination, planes);
+    for (int y = destination.low[1]; y < destination.high[1]; ++y)
+    {
+        const int sourceY = rows.source[y - destination.low[1]];
+        for (int i = 0; i < width;)
         {
-            const int sourceY = rows.source[y - destination.low[1]];
-            for (int x = destination.low[0]; x < destination.high[0]; ++x)
-                destination.At(x, y, z) = source.At(columns.source[x - destination.low[0]], sourceY, z);
+            int run = 1;
+            while (dense && i + run < width && columns.source[i + run] == columns.source[i] + run)
+                ++run;
+            const T* from = &source.At(columns.source[i], sourceY, destination.low[2]);
+            T* to = &destination.At(destination.low[0] + i, y, destination.low[2]);
+            if (dense)
+                std::memcpy(to, from, sizeof(T) * std::size_t(run) * planes);
+            else
+                for (int z = 0; z < planes; ++z)
+                    to[z * destination.step[2]] = from[z * source.step[2]];
+            i += run;
         }
+    }
 }
 
 void CopyReflected(const XPSPixelMap& source, const XPSPixelMap& destination, const XReflectedAxis& columns,

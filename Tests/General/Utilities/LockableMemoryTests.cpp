@@ -88,6 +88,26 @@ TEST(SystemLockableMemoryTest, SizeWhoseBlockWouldWrapIsRefused)
     EXPECT_THROW(XSystemLockableMemory::Create(0xFFFFFFF0u), std::bad_alloc);
 }
 
+// Tiles free and allocate large blocks of the same sizes over and over: a freed large block serves
+// the next request of its size, while small blocks and blocks still in use are never handed out twice.
+TEST(SystemLockableMemoryTest, FreedLargeBlockServesTheNextRequestOfItsSize)
+{
+    const std::uint32_t large = 1024 * 1024;
+    XSystemLockableMemory* first = XSystemLockableMemory::Create(large);
+    void* const firstData = first->Lock();
+    XSystemLockableMemory* alive = XSystemLockableMemory::Create(large);
+    EXPECT_NE(Address(firstData), Address(alive->Lock()));
+    delete first;
+    XSystemLockableMemory* again = XSystemLockableMemory::Create(large);
+    EXPECT_EQ(Address(firstData), Address(again->Lock()));
+    EXPECT_EQ(large, again->Size());
+    XSystemLockableMemory* other = XSystemLockableMemory::Create(large + 4096);
+    EXPECT_NE(Address(alive->Lock()), Address(other->Lock()));
+    delete other;
+    delete again;
+    delete alive;
+}
+
 TEST(SharedLockableMemoryTest, CopiesShareAndClonesCopy)
 {
     XSharedLockableMemory memory(16);

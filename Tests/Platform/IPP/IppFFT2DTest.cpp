@@ -344,3 +344,38 @@ TEST(FFTSpecification, TransformsCheckTheirArguments)
                                          reinterpret_cast<const IppiFFTSpec_R_32f*>(complex.spec), real.work.data()));
     EXPECT_EQ(ippStsContextMatchErr, ippiFFTFree_R_32f(reinterpret_cast<IppiFFTSpec_R_32f*>(complex.spec)));
 }
+
+// The wisdom built into the library must describe exactly the problems the transforms plan, else the filters'
+// sizes would silently fall back to estimated plans.
+TEST(FFTSpecification, TileSizesPlanFromTheBuiltInWisdomOthersByEstimate)
+{
+    const struct
+    {
+        Size size;
+        int fromWisdom;
+    } cases[] = {{{128, 128}, 1}, {{256, 256}, 1}, {{512, 512}, 1}, {{1024, 1024}, 1}, {{8, 4}, 0}, {{512, 256}, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
+        RealTransform transform(c.size, IPP_FFT_NODIV_BY_ANY);
+        ASSERT_EQ(ippStsNoErr, transform.status);
+        EXPECT_EQ(c.fromWisdom, ippiFFTPlannedFromWisdom_R_32f(transform.spec));
+    }
+    EXPECT_EQ(0, ippiFFTPlannedFromWisdom_R_32f(0));
+}
+
+// FFT setups of one size share their plans and working arrays: two alive at once, used in turn, each with
+// its own scaling, still give their own results.
+TEST(FFTSpecification, SetupsOfOneSizeWorkInTurn)
+{
+    const Size size = {16, 8};
+    const std::vector<float> image = RandomSamples(77u, size.width * size.height);
+    RealTransform unscaled(size, IPP_FFT_NODIV_BY_ANY);
+    RealTransform divided(size, IPP_FFT_DIV_INV_BY_N);
+    ASSERT_EQ(ippStsNoErr, unscaled.status);
+    ASSERT_EQ(ippStsNoErr, divided.status);
+    const std::vector<float> spectrum = unscaled.Forward(image);
+    ExpectNear(divided.Forward(image), spectrum, 0.0);
+    ExpectNear(divided.Inverse(spectrum), image, 1e-5);
+    ExpectNear(unscaled.Inverse(spectrum), Scaled(image, size.width * size.height), ToleranceFor(size));
+}

@@ -1,0 +1,77 @@
+// Plans the real transforms of the filters' tile sizes thoroughly and writes the resulting FFTW wisdom as a C++
+// source file that defines kEmbeddedFftwWisdom, so that the filters plan from it instead of measuring at run
+// time. Run at build time: FftwWisdomGenerator OUTPUT.cpp
+
+#include "IppFftwPlans.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// The wisdom as a C++ string literal, one line of wisdom per line of source.
+std::string AsStringLiteral(const char* text)
+{
+    std::string literal = "\"";
+    for (const char* p = text; *p != '\0'; ++p)
+    {
+        if (*p == '\n')
+            literal += "\\n\"\n    \"";
+        else if (*p == '"' || *p == '\\')
+            literal += std::string("\\") + *p;
+        else
+            literal += *p;
+    }
+    return literal + "\"";
+}
+
+bool PlanSize(int order)
+{
+    const int side = 1 << order;
+    float* real = fftwf_alloc_real(static_cast<size_t>(side) * side);
+    fftwf_complex* half = fftwf_alloc_complex(static_cast<size_t>(side) * (side / 2 + 1));
+    bool planned = false;
+    if (real != 0 && half != 0)
+    {
+        const FftwPlanPair plans = PlanRealTransforms(side, side, kWisdomPlanningFlags, real, half);
+        planned = plans.forward != 0 && plans.inverse != 0;
+        if (plans.forward != 0)
+            fftwf_destroy_plan(plans.forward);
+        if (plans.inverse != 0)
+            fftwf_destroy_plan(plans.inverse);
+    }
+    fftwf_free(real);
+    fftwf_free(half);
+    return planned;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: FftwWisdomGenerator OUTPUT.cpp\n");
+        return 2;
+    }
+    for (int order = kWisdomMinOrder; order <= kWisdomMaxOrder; ++order)
+        if (!PlanSize(order))
+        {
+            std::fprintf(stderr, "FftwWisdomGenerator: no plan for order %d\n", order);
+            return 1;
+        }
+    char* wisdom = fftwf_export_wisdom_to_string();
+    FILE* output = wisdom != 0 ? std::fopen(argv[1], "w") : 0;
+    if (output == 0)
+    {
+        std::fprintf(stderr, "FftwWisdomGenerator: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::fprintf(output,
+                 "// Generated at build time by FftwWisdomGenerator: FFTW wisdom for the filters' transforms.\n"
+                 "extern const char kEmbeddedFftwWisdom[];\n"
+                 "const char kEmbeddedFftwWisdom[] =\n    %s;\n",
+                 AsStringLiteral(wisdom).c_str());
+    std::free(wisdom); // FFTW hands the string out from malloc
+    return std::fclose(output) == 0 ? 0 : 1;
+}
