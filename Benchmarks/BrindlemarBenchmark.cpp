@@ -1,10 +1,11 @@
 // Speed of the focus-repair deliverable through the stand-in host: a 12-megapixel 8-bit RGB image
 // (4000 x 3000) repaired with the default settings (the disc of 3.25 pixels, no EXIF data: 256 x 256 FFT
-// tiles around cores of 190 x 190), as a Start without a dialog runs it. Beside it, in the same program,
-// a plain single-threaded Richardson-Lucy loop over FFTW on the same tiles (the luminance of each 256 x 256
-// square, 32 iterations of the same update), and the ratio of the two times. The plain loop's exponentials
-// (the C library's expf, one call per sample) are timed apart too, and the ratio to the loop without them is
-// printed as well: the filter's exponential is vectorised, so that ratio is the stricter comparison.
+// tiles around cores of 190 x 190), as a Start without a dialog runs it (a first and a repeated Start, with
+// the output's checksum). Beside it, in the same program, a plain single-threaded Richardson-Lucy loop over
+// FFTW on the same tiles (the luminance of each 256 x 256 square, 32 iterations of the same update), and the
+// ratio of the two times. The plain loop is the one a careful programmer would write without the filter's
+// engine: FFTW's half spectrum throughout, no copies, the plans from the same embedded wisdom as the filter's
+// transforms, and the same vector kernels for the division, the exponential and the products.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,11 @@
 
 #include "FilterRunTiming.h"
 #include "HostCodes.h"
+#include "IppFftwPlans.h"
+#include "PellucinIpp.h"
+
+// The wisdom the filter's transforms are planned from, compiled into the primitives' library.
+extern const char kEmbeddedFftwWisdom[];
 
 namespace
 {
@@ -61,25 +67,28 @@ int Reflect(int p, int size)
     return q <= size - 1 ? q : period - q;
 }
 
-// The plain loop: one set of FFTW plans, the disc's normalised OTF on the half spectrum with 1 / (S S) folded
-// in, and per tile the luminance square, the blurred first estimate and 32 multiplicative updates.
+// The plain loop: one pair of FFTW plans from the filter's wisdom, the disc's normalised OTF on the half spectrum
+// with 1 / (S S) folded in, and per tile the luminance square, the blurred first estimate and 32 multiplicative
+// updates, E = E exp(K * (O / (K * E) - 1)).
 class PlainRichardsonLucy
 {
 public:
     PlainRichardsonLucy()
-        : exponentialSeconds(0.0), observed(kTile * kTile), estimate(kTile * kTile), work(kTile * kTile), otf(kTile * (kTile / 2 + 1)),
-          spectrum(fftwf_alloc_complex(size_t(kTile) * (kTile / 2 + 1))),
-          forward(fftwf_plan_dft_r2c_2d(kTile, kTile, work.data(), spectrum, FFTW_MEASURE)),
-          inverse(fftwf_plan_dft_c2r_2d(kTile, kTile, spectrum, work.data(), FFTW_MEASURE))
+        : observed(fftwf_alloc_real(kPlane)), estimate(fftwf_alloc_real(kPlane)), work(fftwf_alloc_real(kPlane)),
+          spectrum(fftwf_alloc_complex(kHalfSpectrum)), otf(kHalfSpectrum),
+          plans(PlanFromEmbeddedWisdom(work, spectrum))
     {
         PrepareOTF();
     }
 
     ~PlainRichardsonLucy()
     {
-        fftwf_destroy_plan(forward);
-        fftwf_destroy_plan(inverse);
+        fftwf_destroy_plan(plans.forward);
+        fftwf_destroy_plan(plans.inverse);
         fftwf_free(spectrum);
+        fftwf_free(work);
+        fftwf_free(estimate);
+        fftwf_free(observed);
     }
 
     void Tile(const HostDocument& document, int x0, int y0)
@@ -92,36 +101,46 @@ public:
                                                  0.586656 * document.Sample(sx, sy, 1) +
                                                  0.114072 * document.Sample(sx, sy, 2)) / 255.0);
             }
-        work = observed;
-        Convolve();
-        estimate = work;
+        Blur(observed, estimate);
         for (int i = 0; i < kIterations; ++i)
         {
-            work = estimate;
-            Convolve();
-            for (int k = 0; k < kTile * kTile; ++k)
-                work[k] = observed[k] / work[k] - 1.0f;
-            Convolve();
-            const LARGE_INTEGER start = Now();
-            for (int k = 0; k < kTile * kTile; ++k)
-                estimate[k] *= std::exp(work[k]);
-            exponentialSeconds += Seconds(start, Now());
+            Blur(estimate, work);
+            // The divisor comes first: work = observed / work.
+            ippsDiv_32f(work, observed, work, kPlane);
+            ippsSubC_32f_I(1.0f, work, kPlane);
+            Blur(work, work);
+            ippsExp_32f_I(work, kPlane);
+            ippsMul_32f_I(work, estimate, kPlane);
         }
     }
 
-    // The time spent in the exponentials so far.
-    double exponentialSeconds;
-
 private:
-    void Convolve()
+    static const int kPlane = kTile * kTile;
+    static const int kHalfSpectrum = kTile * (kTile / 2 + 1);
+
+    // The filter's transforms are planned from the wisdom compiled into it; the loop uses the same plans.
+    static FftwPlanPair PlanFromEmbeddedWisdom(float* real, fftwf_complex* half)
     {
-        fftwf_execute(forward);
-        for (std::size_t k = 0; k < otf.size(); ++k)
+        fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
+        FftwPlanPair planned = PlanRealTransforms(kTile, kTile, FFTW_WISDOM_ONLY | kWisdomPlanningFlags, real, half);
+        if (planned.forward == 0 || planned.inverse == 0)
+        {
+            std::fprintf(stderr, "no wisdom for %d x %d: planning by measurement\n", kTile, kTile);
+            planned = PlanRealTransforms(kTile, kTile, FFTW_MEASURE, real, half);
+        }
+        return planned;
+    }
+
+    // destination = source convolved with the disc; the two may be the same plane.
+    void Blur(float* source, float* destination)
+    {
+        fftwf_execute_dft_r2c(plans.forward, source, spectrum);
+        for (int k = 0; k < kHalfSpectrum; ++k)
         {
             spectrum[k][0] *= otf[k];
             spectrum[k][1] *= otf[k];
         }
-        fftwf_execute(inverse);
+        fftwf_execute_dft_c2r(plans.inverse, spectrum, destination);
     }
 
     void PrepareOTF()
@@ -133,39 +152,43 @@ private:
                 const double a = 3.141592654 * kDiscDiameter * std::sqrt(fu * fu + fv * fv);
                 otf[v * (kTile / 2 + 1) + u] = a == 0.0 ? 1.0f : float(2.0 * std::cyl_bessel_j(1.0, a) / a);
             }
-        for (std::size_t k = 0; k < otf.size(); ++k)
+        for (int k = 0; k < kHalfSpectrum; ++k)
         {
             spectrum[k][0] = otf[k];
             spectrum[k][1] = 0.0f;
         }
-        fftwf_execute(inverse);
+        fftwf_execute_dft_c2r(plans.inverse, spectrum, work);
         double sum = 0.0;
-        for (float& value : work)
+        for (int k = 0; k < kPlane; ++k)
         {
-            value = std::max(value, 0.0f);
-            sum += value;
+            work[k] = std::max(work[k], 0.0f);
+            sum += work[k];
         }
-        for (float& value : work)
-            value = float(value / sum);
-        fftwf_execute(forward);
-        for (std::size_t k = 0; k < otf.size(); ++k)
-            otf[k] = spectrum[k][0] / float(kTile * kTile);
+        for (int k = 0; k < kPlane; ++k)
+            work[k] = float(work[k] / sum);
+        fftwf_execute_dft_r2c(plans.forward, work, spectrum);
+        for (int k = 0; k < kHalfSpectrum; ++k)
+            otf[k] = spectrum[k][0] / float(kPlane);
     }
 
-    std::vector<float> observed, estimate, work, otf;
+    // FFTW's arrays, aligned as the plans were planned.
+    float *observed, *estimate, *work;
     fftwf_complex* spectrum;
-    fftwf_plan forward, inverse;
+    std::vector<float> otf;
+    FftwPlanPair plans;
 };
 
 struct PlainTiming
 {
     double seconds;
-    double exponentialSeconds;
+    double processorSeconds;
+    double kernelSeconds;
 };
 
 PlainTiming TimePlainLoop(const HostDocument& document)
 {
     PlainRichardsonLucy plain;
+    const ThreadTimes processorStart = ThreadCpuSeconds();
     const LARGE_INTEGER start = Now();
     for (int y = 0; y < kHeight; y += kCore)
         for (int x = 0; x < kWidth; x += kCore)
@@ -173,7 +196,9 @@ PlainTiming TimePlainLoop(const HostDocument& document)
             const int x1 = std::min(x + kCore, kWidth), y1 = std::min(y + kCore, kHeight);
             plain.Tile(document, (x + x1 - kTile) / 2, (y + y1 - kTile) / 2);
         }
-    return PlainTiming{Seconds(start, Now()), plain.exponentialSeconds};
+    const double seconds = Seconds(start, Now());
+    const ThreadTimes processorEnd = ThreadCpuSeconds();
+    return PlainTiming{seconds, processorEnd.total - processorStart.total, processorEnd.kernel - processorStart.kernel};
 }
 } // namespace
 
@@ -185,15 +210,15 @@ int main()
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
     const FilterRunTiming run = TimeFilterStarts(BRINDLEMAR_PLUGIN, document);
+    PrintFilterRunTiming("Brindlemar, default settings", document, run);
     const PlainTiming plain = TimePlainLoop(document);
-    const double withoutExponentials = plain.seconds - plain.exponentialSeconds;
 
     const double megapixels = double(kWidth) * kHeight / 1e6;
-    PrintFilterRunTiming("Brindlemar, default settings", document, run);
     std::printf("plain FFTW Richardson-Lucy, same tiles, single thread: %.2f s, %.2f megapixels per second\n",
                 plain.seconds, megapixels / plain.seconds);
-    std::printf("  of which the C library's exponentials: %.2f s\n", plain.exponentialSeconds);
-    std::printf("ratio filter / plain loop: %.2f (goal: at most 1.2)\n", run.repeatedStartSeconds / plain.seconds);
-    std::printf("ratio filter / plain loop without its exponentials: %.2f\n", run.repeatedStartSeconds / withoutExponentials);
+    std::printf("processor time of the thread: %.3f s (in the kernel %.3f s)\n", plain.processorSeconds,
+                plain.kernelSeconds);
+    std::printf("ratio filter (repeated Start) / plain loop: %.2f wall, %.2f processor (goal: at most 1.2)\n",
+                run.repeatedStartSeconds / plain.seconds, run.repeatedStartCpuSeconds / plain.processorSeconds);
     return run.result == kPSNoErr ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // Prints the time of one 512 x 512 Richardson-Lucy tile (32 iterations) through the engine next to a plain loop
 // over FFTW that runs the same update on its own arrays: per iteration two forward and two inverse real
-// transforms, two spectrum products, the ratio, the subtraction and the exponential, with the estimate copied
-// out as the engine does. The loop's exponential is the same vector primitive the engine uses (the C library's
-// exp is several times slower and would hide the engine's own cost). The filter (the prepared OTF) is built
-// once, outside the timing, as the algorithm caches it. The largest difference between the two results is
-// printed to show that they compute the same thing.
+// transforms, two spectrum products, the ratio, the subtraction and the exponential, and the estimate copied
+// out at the end, as the engine does. The loop's exponential is the same vector primitive the engine uses (the
+// C library's exp is several times slower and would hide the engine's own cost). The filter (the prepared OTF)
+// is built once, outside the timing, as the algorithm caches it. The largest difference between the two
+// results is printed to show that they compute the same thing.
 
 #include "BuildOTF.h"
 #include "PellucinIpp.h"
@@ -71,7 +71,6 @@ public:
         Blur(estimate);
         for (unsigned iteration = 0; iteration < kIterations; ++iteration)
         {
-            output = estimate;
             fftwf_execute_dft_r2c(forward, estimate.data(), spectrum);
             MultiplyByTransfer();
             fftwf_execute_dft_c2r(inverse, spectrum, correction.data());

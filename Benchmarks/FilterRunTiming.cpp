@@ -20,23 +20,6 @@ double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end)
     return double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
 }
 
-// The thread's processor time so far, in the kernel and in all.
-struct ThreadTimes
-{
-    double kernel;
-    double total;
-};
-
-ThreadTimes ThreadCpuSeconds()
-{
-    FILETIME creation, exit, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
-    const auto seconds = [](const FILETIME& time) {
-        return double((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
-    };
-    return ThreadTimes{seconds(kernel), seconds(kernel) + seconds(user)};
-}
-
 // FNV-1a over every sample, row by row.
 std::uint64_t Checksum(const HostDocument& document)
 {
@@ -78,6 +61,16 @@ PSOSErr TimedRun(PluginModule& plugin, HostDocument& document, double& startSeco
     return result;
 }
 } // namespace
+
+ThreadTimes ThreadCpuSeconds()
+{
+    FILETIME creation, exit, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+    const auto seconds = [](const FILETIME& time) {
+        return double((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
+    };
+    return ThreadTimes{seconds(kernel), seconds(kernel) + seconds(user)};
+}
 
 FilterRunTiming TimeFilterStarts(const char* pluginPath, const HostDocument& original)
 {

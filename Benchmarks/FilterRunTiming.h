@@ -27,6 +27,15 @@ struct FilterRunTiming
     std::uint64_t checksum;
 };
 
+// The calling thread's processor time so far, in seconds: in the kernel, and in all (user and kernel).
+struct ThreadTimes
+{
+    double kernel;
+    double total;
+};
+
+ThreadTimes ThreadCpuSeconds();
+
 FilterRunTiming TimeFilterStarts(const char* pluginPath, const HostDocument& original);
 
 // The document of a benchmark: the image file named by the only argument, else an error message

@@ -1,8 +1,8 @@
 // Speed of the blur-synthesis deliverable through the stand-in host: a 12-megapixel 8-bit RGB image
 // (4000 x 3000) blurred with the default settings (Blur 3.25, Noise 0.0204, no EXIF data), as a Start
-// without a dialog runs it. Prints megapixels per second of the whole Start.
+// without a dialog runs it: a first and a repeated Start, with megapixels per second. The noise is seeded from
+// the clock, so the two runs differ and the printed checksum is 0.
 #include <cstdint>
-#include <cstdio>
 
 #include <windows.h>
 
@@ -30,7 +30,7 @@ int main()
 
     HostDocument document(kWidth, kHeight, 3, 1);
     FillPicture(document);
-    const FilterRunTiming run = TimeFilterStarts(SOLVANTA_PLUGIN, document);
-    PrintFilterRunTiming("Solvanta, default settings", document, run);
-    return run.result == kPSNoErr ? 0 : 1;
+    const FilterRunTiming timing = TimeFilterStarts(SOLVANTA_PLUGIN, document);
+    PrintFilterRunTiming("Solvanta, default settings", document, timing);
+    return timing.result == kPSNoErr ? 0 : 1;
 }

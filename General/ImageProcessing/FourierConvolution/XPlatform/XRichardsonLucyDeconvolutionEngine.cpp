@@ -10,6 +10,8 @@
 #include "XSpatialRealProcessingFunctions.h"
 #include "XSweepOperations.h"
 
+#include <utility>
+
 namespace
 {
 typedef XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> XSpatialBuffer;
@@ -55,27 +57,38 @@ void RichardsonLucyDeconvolve(const XRasterAccessor<2, float>& observed, const X
     const XRasterAccessor<2, float> outputAtOrigin = RasterOriginView(output);
 
     // Four planes: the observed image (copied first, as the output may be the same raster), the estimate, and two
-    // scratch planes that take turns as spectrum and as image, so that no transform runs in place.
-    const XSpatialBuffer observedBuffer(width, height), estimateBuffer(width, height);
+    // scratch planes that take turns as spectrum and as image, so that no transform runs in place. The estimate
+    // and the correction plane trade places each iteration: the next estimate is written over the correction, so
+    // the estimate an iteration starts from stays whole until it ends, and the output needs it only at the end or
+    // when an iteration is left by an exception.
+    const XSpatialBuffer observedBuffer(width, height), firstEstimateBuffer(width, height);
     const XSpatialBuffer firstScratch(width, height), secondScratch(width, height);
-    const XFFT::XSpatialReal<2> o = SpatialView(observedBuffer), estimate = SpatialView(estimateBuffer);
-    const XFFT::XSpatialReal<2> reblurred = SpatialView(firstScratch), correction = SpatialView(secondScratch);
+    const XFFT::XSpatialReal<2> o = SpatialView(observedBuffer), reblurred = SpatialView(firstScratch);
+    XFFT::XSpatialReal<2> estimate = SpatialView(firstEstimateBuffer), correction = SpatialView(secondScratch);
     CopyRasterIntoFourierBuffer(RasterOriginView(observed), o);
     Blur(o, correction.data, estimate, otf);
 
     XPSProgressBar progress(iterations, true /*quiet*/);
-    for (unsigned iteration = 0; iteration < iterations; ++iteration)
+    try
     {
-        // A cancel at the end of this iteration leaves the output with the estimate it started from.
+        for (unsigned iteration = 0; iteration < iterations; ++iteration)
+        {
+            Blur(estimate, correction.data, reblurred, otf);
+            Spatial::DivideOrOne(o, reblurred, correction);
+            Spatial::SubtractConstant(correction, 1.0f);
+            Blur(correction, reblurred.data, correction, otf);
+            // exp(R) x E, the product written over the exponential: the next estimate.
+            Spatial::ExpInPlace(correction);
+            Spatial::MultiplyInPlace(estimate, correction);
+            progress.Step();
+            std::swap(estimate, correction);
+        }
+    }
+    catch (...)
+    {
+        // A cancel (or a failure) leaves the output with the estimate the interrupted iteration started from.
         CopyFourierBufferIntoRaster(estimate, outputAtOrigin);
-        Blur(estimate, correction.data, reblurred, otf);
-        Spatial::DivideOrOne(o, reblurred, correction);
-        Spatial::SubtractConstant(correction, 1.0f);
-        Blur(correction, reblurred.data, correction, otf);
-        // E x exp(R): the exponential in place, then the product into the estimate.
-        Spatial::ExpInPlace(correction);
-        Spatial::MultiplyInPlace(correction, estimate);
-        progress.Step();
+        throw;
     }
     CopyFourierBufferIntoRaster(estimate, outputAtOrigin);
 }
