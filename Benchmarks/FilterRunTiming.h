@@ -5,7 +5,7 @@
 #include "HostTypes.h"
 
 // One whole run of a filter through the stand-in host (Prepare, Start, Continue, Finish, as a
-// Start without a dialog runs it), timed with the performance counter.
+// Start without a dialog runs it) with the strict checks off, timed with the performance counter.
 struct FilterRunTiming
 {
     PSOSErr result;

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
+
+#include "HostDocument.h"
+#include "HostError.h"
+#include "HostImageFile.h"
 
 namespace
 {
@@ -60,6 +65,111 @@ void PressButton(HWND dialog, int id)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
 }
 
+void SendMouse(HWND dialog, UINT message, WPARAM buttons, int x, int y)
+{
+    // Posted, as the system posts mouse input.
+    PostMessageA(dialog, message, buttons, MAKELPARAM(x, y));
+}
+
+std::string ClassName(HWND window)
+{
+    char name[64] = {0};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool IsClass(HWND window, const char* className)
+{
+    return lstrcmpiA(ClassName(window).c_str(), className) == 0;
+}
+
+std::string ComboBoxEntry(HWND combo, LRESULT index)
+{
+    const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, WPARAM(index), 0);
+    if (length == CB_ERR)
+        return std::string();
+    std::string entry(size_t(length) + 1, '\0');
+    SendMessageA(combo, CB_GETLBTEXT, WPARAM(index), LPARAM(&entry[0]));
+    entry.resize(size_t(length));
+    return entry;
+}
+
+ControlState DescribeState(HWND dialog, HWND control)
+{
+    ControlState state{};
+    state.id = int(short(GetDlgCtrlID(control)));
+    state.className = ClassName(control);
+    // The control's own flag: the dialog itself may be hidden (the host runs headless).
+    state.visible = (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    state.enabled = IsWindowEnabled(control) != FALSE;
+    RECT area = {};
+    GetWindowRect(control, &area);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+    state.left = area.left;
+    state.top = area.top;
+    state.right = area.right;
+    state.bottom = area.bottom;
+    state.isTrackbar = IsClass(control, TRACKBAR_CLASSA);
+    state.position = state.isTrackbar ? int(SendMessageA(control, TBM_GETPOS, 0, 0)) : 0;
+    state.isComboBox = IsClass(control, WC_COMBOBOXA);
+    if (state.isComboBox)
+    {
+        const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i)
+            state.entries.push_back(ComboBoxEntry(control, i));
+        state.text = ComboBoxEntry(control, SendMessageA(control, CB_GETCURSEL, 0, 0));
+    }
+    else
+        state.text = WindowText(control);
+    return state;
+}
+
+DialogPixels CaptureClientArea(HWND dialog)
+{
+    RECT client = {};
+    GetClientRect(dialog, &client);
+    DialogPixels pixels;
+    pixels.width = client.right;
+    pixels.height = client.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pixels.width;
+    info.bmiHeader.biHeight = -pixels.height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC window = GetDC(dialog);
+    const HDC memory = CreateCompatibleDC(window);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr)
+    {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, pixels.width, pixels.height, window, 0, 0, SRCCOPY);
+        GdiFlush();
+        const uint8_t* bgrx = static_cast<const uint8_t*>(bits);
+        pixels.rgb.resize(size_t(pixels.width) * pixels.height * 3);
+        for (size_t i = 0; i < size_t(pixels.width) * pixels.height; ++i)
+            for (size_t c = 0; c < 3; ++c)
+                pixels.rgb[i * 3 + c] = bgrx[i * 4 + 2 - c];
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(dialog, window);
+    return pixels;
+}
+
+void WritePng(const DialogPixels& pixels, const std::string& path)
+{
+    HostDocument image(pixels.width, pixels.height, 3, 1);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.SetSample(x, y, c, pixels.rgb[(size_t(y) * pixels.width + x) * 3 + c]);
+    WriteImageFile(image, path);
+}
+
 void PressDefaultButton(HWND dialog)
 {
     const LRESULT defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
@@ -83,6 +193,60 @@ BOOL CALLBACK CollectControlText(HWND control, LPARAM texts)
 }
 }
 
+DialogAction DialogAction::SetTrackbar(int controlId, int position)
+{
+    return DialogAction{kSetTrackbar, controlId, position, "", 0, 0, 0, 0};
+}
+
+DialogAction DialogAction::Nudge(int controlId, int clicks)
+{
+    return DialogAction{kNudge, controlId, clicks, "", 0, 0, 0, 0};
+}
+
+DialogAction DialogAction::Choose(int controlId, const std::string& entry)
+{
+    return DialogAction{kChoose, controlId, 0, entry, 0, 0, 0, 0};
+}
+
+DialogAction DialogAction::Click(int controlId)
+{
+    return DialogAction{kClick, controlId, 0, "", 0, 0, 0, 0};
+}
+
+DialogAction DialogAction::Drag(int x0, int y0, int x1, int y1)
+{
+    return DialogAction{kDrag, 0, 0, "", x0, y0, x1, y1};
+}
+
+DialogAction DialogAction::PressMouse(int x, int y)
+{
+    return DialogAction{kPressMouse, 0, 0, "", x, y, x, y};
+}
+
+std::string DescribeControl(const ControlState& control)
+{
+    std::string line = "control " + std::to_string(control.id) + " " + control.className +
+                       (control.visible ? " visible" : " hidden") + (control.enabled ? " enabled" : " disabled") +
+                       " rect=" + std::to_string(control.left) + "," + std::to_string(control.top) + "," +
+                       std::to_string(control.right) + "," + std::to_string(control.bottom);
+    if (control.isTrackbar)
+        line += " position=" + std::to_string(control.position);
+    line += " text=\"" + OneLine(control.text) + "\"";
+    if (control.isComboBox)
+    {
+        line += " entries=";
+        for (size_t i = 0; i < control.entries.size(); ++i)
+            line += (i ? "|\"" : "\"") + OneLine(control.entries[i]) + "\"";
+    }
+    return line;
+}
+
+uint32_t DialogPixels::At(int x, int y) const
+{
+    const uint8_t* pixel = &rgb[(size_t(y) * width + x) * 3];
+    return uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+}
+
 DialogDriver::DialogDriver() : timer_(0), previous_(activeDriver)
 {
     activeDriver = this;
@@ -99,6 +263,8 @@ void DialogDriver::SetScript(const DialogScript& script)
 {
     script_ = script;
     filterDialogMet_ = false;
+    controls_.clear();
+    pixels_ = DialogPixels();
     captionScriptUsed_.assign(script.captionScripts.size(), false);
 }
 
@@ -150,9 +316,11 @@ void DialogDriver::Meet(void* window)
     {
         filterDialogMet_ = true;
         Drive drive{window, {}, 0};
-        for (const TrackbarMove& move : script_.moves)
-            drive.steps.push_back(Step{Step::kMoveTrackbar, move.controlId, move.position});
-        drive.steps.push_back(Step{Step::kPress, script_.cancel ? IDCANCEL : IDOK, 0});
+        for (const DialogAction& action : script_.actions)
+            drive.steps.push_back(Step{Step::kAction, action, 0});
+        if (script_.dumpControls || script_.capturePixels || !script_.screenshotFile.empty())
+            drive.steps.push_back(Step{Step::kInspect, DialogAction(), 0});
+        drive.steps.push_back(Step{Step::kPress, DialogAction(), script_.cancel ? IDCANCEL : IDOK});
         drives_.push_back(drive);
         return;
     }
@@ -165,8 +333,8 @@ void DialogDriver::Meet(void* window)
     }
     Drive drive{window, {}, 0};
     for (int id : script->pressIds)
-        drive.steps.push_back(Step{Step::kPress, id, 0});
-    drive.steps.push_back(Step{Step::kPressDefault, 0, 0});
+        drive.steps.push_back(Step{Step::kPress, DialogAction(), id});
+    drive.steps.push_back(Step{Step::kPressDefault, DialogAction(), 0});
     drives_.push_back(drive);
 }
 
@@ -199,25 +367,120 @@ void DialogDriver::Capture(void* window, bool messageBox)
 void DialogDriver::DoStep(void* window, const Step& step)
 {
     const HWND dialog = HWND(window);
-    if (step.kind == Step::kPressDefault)
+    switch (step.kind)
     {
+    case Step::kPressDefault:
         PressDefaultButton(dialog);
-        return;
-    }
-    const HWND control = GetDlgItem(dialog, step.controlId);
-    if (control == nullptr && (step.kind == Step::kMoveTrackbar || step.controlId > IDCANCEL))
-    {
+        break;
+    case Step::kPress:
         // OK and Cancel are pressed even without a button: a dialog understands them anyway.
-        scriptErrors_.push_back("the dialog \"" + WindowText(dialog) + "\" has no control " +
-                                std::to_string(step.controlId));
-        std::fprintf(stderr, "dialog script: %s\n", scriptErrors_.back().c_str());
+        if (GetDlgItem(dialog, step.controlId) == nullptr && step.controlId > IDCANCEL)
+            ScriptError(window, "has no control " + std::to_string(step.controlId));
+        else
+            PressButton(dialog, step.controlId);
+        break;
+    case Step::kInspect:
+        Inspect(window);
+        break;
+    case Step::kAction:
+        DoAction(window, step.action);
+        break;
+    }
+}
+
+void DialogDriver::DoAction(void* window, const DialogAction& action)
+{
+    const HWND dialog = HWND(window);
+    if (action.kind == DialogAction::kDrag || action.kind == DialogAction::kPressMouse)
+    {
+        SendMouse(dialog, WM_LBUTTONDOWN, MK_LBUTTON, action.x0, action.y0);
+        if (action.kind == DialogAction::kPressMouse)
+            return;
+        SendMouse(dialog, WM_MOUSEMOVE, MK_LBUTTON, action.x1, action.y1);
+        SendMouse(dialog, WM_LBUTTONUP, 0, action.x1, action.y1);
         return;
     }
-    if (step.kind == Step::kPress)
-        PressButton(dialog, step.controlId);
-    else
+    const HWND control = GetDlgItem(dialog, action.controlId);
+    if (control == nullptr)
+        return ScriptError(window, "has no control " + std::to_string(action.controlId));
+    if (!IsWindowEnabled(control))
+        return ScriptError(window, "has control " + std::to_string(action.controlId) + " disabled");
+    switch (action.kind)
     {
-        SendMessageA(control, TBM_SETPOS, TRUE, step.position);
-        SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, step.position), LPARAM(control));
+    case DialogAction::kSetTrackbar:
+        SendMessageA(control, TBM_SETPOS, TRUE, action.value);
+        SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, action.value), LPARAM(control));
+        break;
+    case DialogAction::kNudge:
+    {
+        // The up arrow moves the position towards the range's maximum, whichever end that is.
+        int minimum = 0;
+        int maximum = 0;
+        SendMessageA(control, UDM_GETRANGE32, WPARAM(&minimum), LPARAM(&maximum));
+        const int upDelta = maximum >= minimum ? 1 : -1;
+        for (int click = 0; click < std::abs(action.value); ++click)
+        {
+            NMUPDOWN arrows = {};
+            arrows.hdr.hwndFrom = control;
+            arrows.hdr.idFrom = UINT_PTR(action.controlId);
+            arrows.hdr.code = UINT(UDN_DELTAPOS);
+            arrows.iPos = int(SendMessageA(control, UDM_GETPOS32, 0, 0));
+            arrows.iDelta = action.value > 0 ? upDelta : -upDelta;
+            SendMessageA(dialog, WM_NOTIFY, WPARAM(action.controlId), LPARAM(&arrows));
+        }
+        break;
     }
+    case DialogAction::kChoose:
+    {
+        const LRESULT index = SendMessageA(control, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(action.text.c_str()));
+        if (index == CB_ERR)
+            return ScriptError(window, "has no entry \"" + action.text + "\" in control " +
+                                           std::to_string(action.controlId));
+        SendMessageA(control, CB_SETCURSEL, WPARAM(index), 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(action.controlId, CBN_SELCHANGE), LPARAM(control));
+        break;
+    }
+    case DialogAction::kClick:
+        // The button's own click: it changes its state (a check box) and tells the dialog.
+        PostMessageA(control, BM_CLICK, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogDriver::Inspect(void* window)
+{
+    const HWND dialog = HWND(window);
+    UpdateWindow(dialog);
+    controls_.clear();
+    // The dialog's own controls in their order, without the parts of a combo box.
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT))
+        controls_.push_back(DescribeState(dialog, control));
+    if (script_.dumpControls)
+    {
+        for (const ControlState& control : controls_)
+            std::fprintf(stderr, "%s\n", DescribeControl(control).c_str());
+        std::fflush(stderr);
+    }
+    if (script_.capturePixels || !script_.screenshotFile.empty())
+        pixels_ = CaptureClientArea(dialog);
+    if (!script_.screenshotFile.empty())
+    {
+        try
+        {
+            WritePng(pixels_, script_.screenshotFile);
+        }
+        catch (const HostError& error)
+        {
+            ScriptError(window, "could not be written to " + script_.screenshotFile + ": " + error.what());
+        }
+    }
+}
+
+void DialogDriver::ScriptError(void* window, const std::string& what)
+{
+    scriptErrors_.push_back("the dialog \"" + WindowText(HWND(window)) + "\" " + what);
+    std::fprintf(stderr, "dialog script: %s\n", scriptErrors_.back().c_str());
+    std::fflush(stderr);
 }

@@ -7,11 +7,33 @@
 #include <string>
 #include <vector>
 
-// A trackbar of the filter dialog moved to a position, as a user would drag it.
-struct TrackbarMove
+// One thing a person does in the filter dialog, sent as the real control or the mouse sends
+// it.
+struct DialogAction
 {
-    int controlId;
-    int position;
+    enum Kind
+    {
+        kSetTrackbar,  // drags trackbar controlId to value (TBM_SETPOS, then WM_HSCROLL)
+        kNudge,        // clicks the up arrow of up-down controlId value times (down for a negative
+                       // value): UDN_DELTAPOS through WM_NOTIFY with the arrow's delta
+        kChoose,       // chooses the entry `text` of combo box controlId (with CBN_SELCHANGE)
+        kClick,        // clicks button controlId (refused while it is disabled)
+        kDrag,         // drags the mouse from (x0, y0) to (x1, y1), dialog client coordinates
+        kPressMouse    // presses the left button at (x0, y0) and keeps it held
+    };
+
+    Kind kind = kClick;
+    int controlId = 0;
+    int value = 0;
+    std::string text;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    static DialogAction SetTrackbar(int controlId, int position);
+    static DialogAction Nudge(int controlId, int clicks);
+    static DialogAction Choose(int controlId, const std::string& entry);
+    static DialogAction Click(int controlId);
+    static DialogAction Drag(int x0, int y0, int x1, int y1);
+    static DialogAction PressMouse(int x, int y);
 };
 
 // Buttons to press, in order, in the first dialog that opens with this caption.
@@ -22,14 +44,18 @@ struct CaptionScript
 };
 
 // What the driver does with the windows a filter opens. The filter dialog (the dialog that carries
-// the version text, control 100) gets its trackbars moved in order, then OK (or Cancel). A dialog
-// with a scripted caption gets its buttons pressed in order. Every window that is still open after
-// its script, and every other one, is closed with its default button.
+// the version text, control 100) gets its actions in order; then, when asked, its controls are
+// dumped and its client area captured; then OK (or Cancel). A dialog with a scripted caption gets
+// its buttons pressed in order. Every window that is still open after its script, and every other
+// one, is closed with its default button.
 struct DialogScript
 {
     bool driveFilterDialog = false;
-    std::vector<TrackbarMove> moves;
+    std::vector<DialogAction> actions;
     bool cancel = false;
+    bool dumpControls = false;         // write one line per control on standard error
+    bool capturePixels = false;        // keep the client area's pixels (FilterDialogPixels)
+    std::string screenshotFile;        // and write them into this PNG file
     std::vector<CaptionScript> captionScripts;
 };
 
@@ -41,6 +67,35 @@ struct CapturedWindow
     std::string caption;
     std::string text;  // the message of a message box; empty for a dialog
     std::map<int, std::string> controlTexts;  // texts of the child controls by id, when it opened
+};
+
+// One control of the filter dialog as a person sees it.
+struct ControlState
+{
+    int id;
+    std::string className;
+    bool visible;
+    bool enabled;
+    int left, top, right, bottom;       // in the dialog's client coordinates
+    bool isTrackbar;
+    int position;                       // of a trackbar
+    std::string text;                   // a combo box: its selected entry
+    bool isComboBox;
+    std::vector<std::string> entries;   // of a combo box
+};
+
+// "control ID CLASS visible|hidden enabled|disabled rect=L,T,R,B[ position=P] text="TEXT"" and,
+// for a combo box, " entries="A"|"B"" after the text.
+std::string DescribeControl(const ControlState& control);
+
+// The client area of a dialog: 8-bit RGB, rows top down.
+struct DialogPixels
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+    // The pixel at (x, y) as 0xRRGGBB.
+    uint32_t At(int x, int y) const;
 };
 
 // Stands in for the person at the host when the host runs headless. While it lives (the newest
@@ -62,8 +117,12 @@ public:
     void SetScript(const DialogScript& script);
 
     const std::vector<CapturedWindow>& Captured() const { return captured_; }
-    // Steps of the script that could not be done (a control the dialog does not have).
+    // Steps of the script that could not be done (a control the dialog does not have, a
+    // disabled button, an entry a list does not hold).
     const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
+    // The filter dialog's controls and pixels after its actions, when the script asked.
+    const std::vector<ControlState>& FilterDialogControls() const { return controls_; }
+    const DialogPixels& FilterDialogPixels() const { return pixels_; }
 
     // One look at the thread's windows (what the timer does).
     void Tick();
@@ -71,9 +130,9 @@ public:
 private:
     struct Step
     {
-        enum Kind { kMoveTrackbar, kPress, kPressDefault } kind;
+        enum Kind { kAction, kInspect, kPress, kPressDefault } kind;
+        DialogAction action;
         int controlId;
-        int position;
     };
     struct Drive
     {
@@ -86,6 +145,10 @@ private:
     void Capture(void* window, bool messageBox);
     const CaptionScript* TakeCaptionScript(const std::string& caption);
     void DoStep(void* window, const Step& step);
+    void DoAction(void* window, const DialogAction& action);
+    void Inspect(void* window);
+    // Notes a step that could not be done.
+    void ScriptError(void* window, const std::string& what);
 
     uintptr_t timer_;
     DialogDriver* previous_;  // the driver of an enclosing host, active again when this one ends
@@ -98,6 +161,8 @@ private:
     std::vector<Drive> drives_;
     std::vector<CapturedWindow> captured_;
     std::vector<std::string> scriptErrors_;
+    std::vector<ControlState> controls_;
+    DialogPixels pixels_;
 };
 
 #endif

@@ -10,7 +10,9 @@
 #include "HostCodes.h"
 #include "HostError.h"
 #include "HostHandles.h"
+#include "HostPoison.h"
 #include "PixelMapDrawing.h"
+#include "PluginPropertyList.h"
 #include "SampleMapping.h"
 
 namespace
@@ -23,6 +25,21 @@ const uint32_t kHostSignature = PSFourCharCode("PLCN");
 // this host gives up instead.
 const int kMaximumContinueCalls = 1000000;
 const char* const kHostWindowClass = "PellucinHostWindow";
+
+// No exception may cross back into the filter's code: a callback's work that fails (the host's
+// own memory running out) answers the callback's error code instead.
+template <class Result, class Work>
+Result AnswerWithoutThrowing(Result failure, const Work& work)
+{
+    try
+    {
+        return work();
+    }
+    catch (...)
+    {
+        return failure;
+    }
+}
 
 HWND CreateHostWindow(bool visible)
 {
@@ -67,37 +84,36 @@ public:
         if (activeHost == nullptr)
             return;
         ++activeHost->counters_.progressCalls;
-        activeHost->progress_.emplace_back(done, total);
+        // The record of progress is the host's own business: without memory for it the filter
+        // goes on unrecorded.
+        AnswerWithoutThrowing(false, [done, total] {
+            activeHost->progress_.emplace_back(done, total);
+            return true;
+        });
     }
 
     static PSOSErr PS_HOST_API AdvanceState()
     {
         if (activeHost == nullptr)
             return kPSParamErr;
-        // No exception may cross back into the filter's code.
-        try
-        {
-            return activeHost->exchange_->Advance();
-        }
-        catch (const std::bad_alloc&)
-        {
-            return kPSMemFullErr;
-        }
+        return AnswerWithoutThrowing(kPSMemFullErr, [] { return activeHost->exchange_->Advance(); });
     }
 
     static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect,
                                              int32_t dstRow, int32_t dstCol, void* platformContext)
     {
-        const PSOSErr result = DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
-        if (activeHost != nullptr)
-        {
-            ++activeHost->counters_.displayPixelsCalls;
-            activeHost->displayCalls_.push_back(
-                DisplayPixelsCall{source ? source->bounds : PSVRect{0, 0, 0, 0},
-                                  source ? source->imageMode : -1,
-                                  srcRect ? *srcRect : PSVRect{0, 0, 0, 0}, dstRow, dstCol, result});
-        }
-        return result;
+        return AnswerWithoutThrowing(kPSMemFullErr, [=] {
+            const PSOSErr result = DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
+            if (activeHost != nullptr)
+            {
+                ++activeHost->counters_.displayPixelsCalls;
+                activeHost->displayCalls_.push_back(
+                    DisplayPixelsCall{source ? source->bounds : PSVRect{0, 0, 0, 0},
+                                      source ? source->imageMode : -1,
+                                      srcRect ? *srcRect : PSVRect{0, 0, 0, 0}, dstRow, dstCol, result});
+            }
+            return result;
+        });
     }
 
     static PSOSErr PS_HOST_API GetProperty(uint32_t /*signature*/, uint32_t key, int32_t index,
@@ -113,16 +129,11 @@ public:
         if (complexProperty == nullptr)
             return kPSNoErr;
         *complexProperty = nullptr;
-        try
-        {
+        return AnswerWithoutThrowing(kPSMemFullErr, [complexProperty] {
             if (activeHost->document_.HasEXIF())
                 *complexProperty = HostHandles::NewHandleWithBytes(activeHost->document_.EXIF());
-        }
-        catch (const std::bad_alloc&)
-        {
-            return kPSMemFullErr;
-        }
-        return kPSNoErr;
+            return kPSNoErr;
+        });
     }
 
     static PSOSErr PS_HOST_API SetProperty(uint32_t, uint32_t, int32_t, intptr_t, PSHandle)
@@ -163,7 +174,7 @@ public:
         if (block == nullptr)
             return kSPBadParameterError;
         *block = std::malloc(size);
-        return *block != nullptr || size == 0 ? kSPNoError : kSPBadParameterError;
+        return *block != nullptr || size == 0 ? kSPNoError : kSPOutOfMemoryError;
     }
 
     static PSSPErr PS_HOST_API FreeBlock(void* block)
@@ -178,7 +189,7 @@ public:
             return kSPBadParameterError;
         void* moved = std::realloc(block, newSize);
         if (moved == nullptr && newSize != 0)
-            return kSPBadParameterError;
+            return kSPOutOfMemoryError;
         *newBlock = moved;
         return kSPNoError;
     }
@@ -191,12 +202,14 @@ public:
     static PSSPErr PS_HOST_API BrowseUrl(const char* url)
     {
         // Headless hosts open no browser: the address is reported instead.
-        const std::string address = url != nullptr ? url : "";
-        std::fprintf(stderr, "browse url: %s\n", address.c_str());
-        std::fflush(stderr);
-        if (activeHost != nullptr)
-            activeHost->browsedUrls_.push_back(address);
-        return kSPNoError;
+        return AnswerWithoutThrowing(kSPOutOfMemoryError, [url] {
+            const std::string address = url != nullptr ? url : "";
+            std::fprintf(stderr, "browse url: %s\n", address.c_str());
+            std::fflush(stderr);
+            if (activeHost != nullptr)
+                activeHost->browsedUrls_.push_back(address);
+            return kSPNoError;
+        });
     }
 
     static PSPropertyProcs propertyProcs;
@@ -248,16 +261,22 @@ void FilterHost::BeginRun(const HostRunOptions& options)
         !RectInsideImage(filterRect, document_, 1))
         throw HostError("the filter rectangle must lie inside the image");
     options_ = options;
+    exchange_.reset();
     working_ = document_;
-    exchange_.reset(new PixelExchange(document_, working_, record_));
+    PixelExchangeRules rules;
+    rules.strict = options.strict;
+    rules.outputStartsWithImage = !options.strict || plugin_.Properties().CopiesSourceToDestination(FilterCase());
+    if (!rules.outputStartsWithImage)
+        PoisonFilterRect();
+    exchange_.reset(new PixelExchange(document_, working_, record_, rules));
     cancelled_ = false;
     counters_ = HostCounters();
     progress_.clear();
     displayCalls_.clear();
     browsedUrls_.clear();
     if (driver_)
-        driver_->SetScript(
-            DialogScript{options.showDialog, options.moves, options.cancelDialog, options.captionScripts});
+        driver_->SetScript(DialogScript{options.showDialog, options.actions, options.cancelDialog, options.dumpDialog,
+                                        options.captureDialog, options.screenshotFile, options.captionScripts});
 
     record_ = FilterRecord();
     record_.abortProc = HostCallbacks::TestAbort;
@@ -265,6 +284,7 @@ void FilterHost::BeginRun(const HostRunOptions& options)
     record_.imageSize = PSPoint{int16_t(document_.Height()), int16_t(document_.Width())};
     record_.planes = int16_t(document_.Planes());
     record_.filterRect = filterRect;
+    record_.haveMask = document_.HasSelection();
     record_.hostSig = kHostSignature;
     record_.imageMode = options.imageMode != 0 ? options.imageMode : document_.ImageMode();
     record_.platformData = &platformData_;
@@ -346,8 +366,58 @@ bool FilterHost::FilterAsksForData() const
            !IsEmptyRect(record_.maskRect);
 }
 
+int FilterHost::FilterCase() const
+{
+    // The host keeps a layer's transparency itself and hands the filter colour only.
+    if (document_.HasAlpha())
+        return document_.HasSelection() ? kPIPLFilterCaseProtectedTransparencyWithSelection
+                                        : kPIPLFilterCaseProtectedTransparency;
+    return document_.HasSelection() ? kPIPLFilterCaseFlatImageWithSelection : kPIPLFilterCaseFlatImage;
+}
+
+void FilterHost::PoisonFilterRect()
+{
+    const PSRect rect = FilterRectOf(options_);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            for (int plane = 0; plane < working_.Planes(); ++plane)
+                working_.SetSample(x, y, plane, OutputPoison(x, y, plane, working_.BytesPerSample()));
+}
+
+void FilterHost::CheckEveryOutputSampleWritten() const
+{
+    if (!options_.strict)
+        return;
+    if (exchange_->PaddingWrites() > 0)
+        throw HostError("the filter wrote " + std::to_string(exchange_->PaddingWrites()) +
+                        " bytes between the output samples, the first at " + exchange_->FirstPaddingWrite() +
+                        ": rows lie outRowBytes apart and pixels outColumnBytes apart");
+    if (exchange_->Rules().outputStartsWithImage)
+        return;
+    // A sample that was in no output buffer is unwritten; so is one that still holds the poison,
+    // which only a 16-bit sample shows for certain.
+    const bool poisonTells = working_.BytesPerSample() == 2;
+    const PSRect rect = FilterRectOf(options_);
+    long unwritten = 0;
+    std::string first;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            for (int plane = 0; plane < working_.Planes(); ++plane)
+                if ((!document_.HasSelection() || document_.SelectionAt(x, y) != 0) &&
+                    (!exchange_->Taken(x, y, plane) ||
+                     (poisonTells && working_.Sample(x, y, plane) == OutputPoison(x, y, plane, 2))) &&
+                    unwritten++ == 0)
+                    first = "column " + std::to_string(x) + ", row " + std::to_string(y) + ", plane " +
+                            std::to_string(plane);
+    if (unwritten > 0)
+        throw HostError("the filter left " + std::to_string(unwritten) +
+                        " output samples of the filter rectangle unwritten, the first at " + first +
+                        " (this host does not copy the source into the output first)");
+}
+
 void FilterHost::ApplyResult()
 {
+    CheckEveryOutputSampleWritten();
     // The filter writes the whole filter rectangle; the host keeps the result only where the
     // selection lets it, in proportion to the selection's strength.
     // The filter empties the record's rectangle at its end, so the host keeps its own.

@@ -18,13 +18,21 @@
 struct HostRunOptions
 {
     bool showDialog = false;            // send Parameters first, so that the filter shows its dialog
-    std::vector<TrackbarMove> moves;    // with showDialog: trackbar moves, then OK
+    std::vector<DialogAction> actions;  // with showDialog: a person's actions in order, then OK
     bool cancelDialog = false;          // with showDialog: press Cancel instead of OK
+    bool dumpDialog = false;            // with showDialog: the controls on standard error after the actions
+    bool captureDialog = false;         // with showDialog: keep the dialog's pixels after the actions
+    std::string screenshotFile;         // with showDialog: and write them into this PNG file
     int abortAfter = 0;                 // answer the Nth abort check with yes (0: never)
     bool hasFilterRect = false;         // else the selection's bounds, or the whole image
     PSRect filterRect = {0, 0, 0, 0};
     int16_t imageMode = 0;              // present the document with this mode (0: its own)
     std::vector<CaptionScript> captionScripts;  // buttons to press in other dialogs, by caption
+    // As strict as the strictest editor (see PixelExchangeRules): poisoned, padded and varying
+    // buffers from fresh guarded memory, and after the run every sample that the filter had to
+    // write checked (see FilterHost::ApplyResult). Off: dense buffers filled with the document's
+    // pixels, for benchmarks.
+    bool strict = true;
 };
 
 struct HostCounters
@@ -66,12 +74,15 @@ public:
     // Parameters (when asked), Prepare, Start, Continue while the filter asks for data, Finish.
     // On result 0 the document holds the filtered pixels, confined to the filter rectangle and
     // blended by the selection. Throws HostError when the plug-in's enabling expression does not
-    // enable the document's mode (unless the options force a mode).
+    // enable the document's mode (unless the options force a mode), and as ApplyResult does.
     PSOSErr Run(const HostRunOptions& options);
 
     // Building blocks of Run, for tests that send selectors of their own: a fresh record and
     // pixel exchange for the options; one PluginMain call (About record for selector 0);
-    // the result written back into the document.
+    // the result written back into the document. A strict ApplyResult first throws HostError when
+    // the filter wrote between the output samples, or left a sample of the filter rectangle that
+    // the selection lets through unwritten: in no output buffer, or (in a 16-bit document, where
+    // the host's poison cannot be a written value) still holding the poison.
     void BeginRun(const HostRunOptions& options);
     PSOSErr Call(int16_t selector);
     void ApplyResult();
@@ -96,6 +107,9 @@ private:
     PSOSErr StartAndContinue();
     bool FilterAsksForData() const;
     PSRect FilterRectOf(const HostRunOptions& options) const;
+    int FilterCase() const;
+    void PoisonFilterRect();
+    void CheckEveryOutputSampleWritten() const;
 
     PluginModule& plugin_;
     HostDocument& document_;

@@ -10,9 +10,19 @@
 const char* const kHostUsage =
     "usage: pellucin-host.exe info PLUGIN\n"
     "       pellucin-host.exe about PLUGIN [--interactive]\n"
-    "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel]\n"
-    "           [--select MASK] [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N]\n"
-    "           [--abort-after N] [--interactive]";
+    "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N]\n"
+    "           [--choose ID=TEXT] [--click ID] [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog]\n"
+    "           [--screenshot FILE] [--select MASK] [--filter-rect X0,Y0,X1,Y1]\n"
+    "           [--exif FILE | --no-exif-property]\n"
+    "           [--image-mode N] [--abort-after N] [--interactive] [--no-strict]\n"
+    "  run is strict unless --no-strict is given: output buffers start with poison (the filters\n"
+    "  say the host need not copy the source into them), rows are padded by varying amounts,\n"
+    "  buffers may carry an extra plane, steps are 0 where the interleaved default applies, every\n"
+    "  changed request gets fresh memory and a released buffer is made unreadable; a filter that\n"
+    "  reads a released buffer or past a buffer's end, writes between the output samples, or\n"
+    "  leaves an output sample unwritten (outside every output buffer, or in a 16-bit document\n"
+    "  still holding the poison) ends the run with an error.\n"
+    "  --no-strict serves dense buffers filled with the document's pixels (for benchmarks).";
 
 namespace
 {
@@ -78,7 +88,9 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
     {
         const std::string& option = args[i];
         const bool runOption = line.command == "run";
-        const bool takesValue = option == "--set" || option == "--select" ||
+        const bool takesValue = option == "--set" || option == "--nudge" || option == "--choose" ||
+                                option == "--click" || option == "--drag" || option == "--screenshot" ||
+                                option == "--select" ||
                                 option == "--filter-rect" || option == "--exif" ||
                                 option == "--image-mode" || option == "--abort-after";
         if (takesValue && i + 1 == args.size())
@@ -92,15 +104,43 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             line.options.showDialog = true;
         else if (option == "--cancel")
             line.options.cancelDialog = true;
+        else if (option == "--dump-dialog")
+            line.options.dumpDialog = true;
+        else if (option == "--screenshot")
+            line.options.screenshotFile = value;
+        else if (option == "--no-strict")
+            line.options.strict = false;
         else if (option == "--set")
         {
             const std::vector<int> move = ParseIntegerList(value, '=', 2, "--set ID=POS");
-            line.options.moves.push_back(TrackbarMove{move[0], move[1]});
+            line.options.actions.push_back(DialogAction::SetTrackbar(move[0], move[1]));
+        }
+        else if (option == "--nudge")
+        {
+            const std::vector<int> nudge = ParseIntegerList(value, '=', 2, "--nudge ID=N");
+            line.options.actions.push_back(DialogAction::Nudge(nudge[0], nudge[1]));
+        }
+        else if (option == "--choose")
+        {
+            const size_t equals = value.find('=');
+            if (equals == std::string::npos)
+                Fail("--choose needs ID=TEXT, not \"" + value + "\"");
+            line.options.actions.push_back(
+                DialogAction::Choose(ParseInteger(value.substr(0, equals), "--choose ID"), value.substr(equals + 1)));
+        }
+        else if (option == "--click")
+            line.options.actions.push_back(DialogAction::Click(ParseInteger(value, "--click ID")));
+        else if (option == "--drag")
+        {
+            const std::vector<int> c = ParseIntegerList(value, ',', 4, "--drag X0,Y0,X1,Y1");
+            line.options.actions.push_back(DialogAction::Drag(c[0], c[1], c[2], c[3]));
         }
         else if (option == "--select")
             line.selectionMask = value;
         else if (option == "--exif")
             line.exifFile = value;
+        else if (option == "--no-exif-property")
+            line.noExifProperty = true;
         else if (option == "--filter-rect")
         {
             const std::vector<int> c = ParseIntegerList(value, ',', 4, "--filter-rect X0,Y0,X1,Y1");
@@ -126,7 +166,12 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         else
             Fail("unknown option \"" + option + "\"");
     }
-    if (!line.options.showDialog && (!line.options.moves.empty() || line.options.cancelDialog))
-        Fail("--set and --cancel drive the filter dialog and need --dialog");
+    if (line.noExifProperty && !line.exifFile.empty())
+        Fail("--exif serves an EXIF block, --no-exif-property offers none: give one of them");
+    const bool drivesDialog = !line.options.actions.empty() || line.options.cancelDialog ||
+                              line.options.dumpDialog || !line.options.screenshotFile.empty();
+    if (!line.options.showDialog && drivesDialog)
+        Fail("--set, --nudge, --choose, --click, --drag, --cancel, --dump-dialog and --screenshot drive the "
+             "filter dialog and need --dialog");
     return line;
 }

@@ -9,8 +9,11 @@
 // The command line of pellucin-host.exe:
 //   info PLUGIN
 //   about PLUGIN [--interactive]
-//   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS]... [--cancel] [--select MASK]
-//       [--filter-rect X0,Y0,X1,Y1] [--exif FILE] [--image-mode N] [--abort-after N] [--interactive]
+//   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N] [--choose ID=TEXT] [--click ID]
+//       [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog] [--screenshot FILE] [--select MASK]
+//       [--filter-rect X0,Y0,X1,Y1] [--exif FILE | --no-exif-property] [--image-mode N]
+//       [--abort-after N] [--interactive] [--no-strict]
+// The dialog actions (--set, --nudge, --choose, --click, --drag) apply in the order given.
 struct HostCommandLine
 {
     std::string command;
@@ -19,6 +22,8 @@ struct HostCommandLine
     std::string output;
     std::string selectionMask;
     std::string exifFile;
+    // The host offers no EXIF property at all: asking for it answers "no such property".
+    bool noExifProperty = false;
     bool interactive = false;
     HostRunOptions options;
 };

@@ -1,12 +1,15 @@
 #include "HostDocument.h"
 
+#include <cstdint>
+#include <new>
 #include <string>
 
 #include "HostCodes.h"
 #include "HostError.h"
 
-HostDocument::HostDocument(int width, int height, int planes, int bytesPerSample)
-    : width_(width), height_(height), planes_(planes), bytesPerSample_(bytesPerSample)
+namespace
+{
+void CheckFormat(int width, int height, int planes, int bytesPerSample)
 {
     // The filter record carries the image size and every rectangle as signed 16-bit values.
     if (width < 1 || height < 1 || width > 32767 || height > 32767)
@@ -17,7 +20,40 @@ HostDocument::HostDocument(int width, int height, int planes, int bytesPerSample
                         " planes");
     if (bytesPerSample != 1 && bytesPerSample != 2)
         throw HostError("the host holds 8- or 16-bit documents");
-    samples_.assign(size_t(width) * height * planes, 0);
+}
+
+std::string ImageName(int width, int height)
+{
+    return "a " + std::to_string(width) + " x " + std::to_string(height) + " image";
+}
+}
+
+size_t ImageBytes(int width, int height, int planes, int bytesPerSample)
+{
+    const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(planes) * uint64_t(bytesPerSample);
+    if (bytes > uint64_t(SIZE_MAX / 2))
+        throw HostError("not enough memory for " + ImageName(width, height) + " (" +
+                        std::to_string(bytes >> 20) + " MB of pixels exceed this 32-bit process)");
+    return size_t(bytes);
+}
+
+std::vector<uint8_t> AllocateImageBytes(size_t bytes, const std::string& what)
+{
+    try
+    {
+        return std::vector<uint8_t>(bytes, 0);
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw HostError("not enough memory for " + what + " (" + std::to_string(bytes >> 20) + " MB)");
+    }
+}
+
+HostDocument::HostDocument(int width, int height, int planes, int bytesPerSample)
+    : width_(width), height_(height), planes_(planes), bytesPerSample_(bytesPerSample)
+{
+    CheckFormat(width, height, planes, bytesPerSample);
+    samples_ = AllocateImageBytes(ImageBytes(width, height, planes, bytesPerSample), ImageName(width, height));
 }
 
 int16_t HostDocument::ImageMode() const
@@ -30,6 +66,18 @@ int16_t HostDocument::ImageMode() const
 uint16_t HostDocument::MaximumSample() const
 {
     return bytesPerSample_ == 1 ? 255 : uint16_t(kPS16BitMaximum);
+}
+
+std::vector<uint8_t> HostDocument::TakeSamples()
+{
+    std::vector<uint8_t> samples;
+    samples.swap(samples_);
+    return samples;
+}
+
+void HostDocument::AddAlpha()
+{
+    alpha_ = AllocateImageBytes(ImageBytes(width_, height_, 1, bytesPerSample_), "the transparency of " + ImageName(width_, height_));
 }
 
 void HostDocument::SetSelection(std::vector<uint8_t> mask)

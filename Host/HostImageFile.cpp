@@ -1,10 +1,12 @@
 #include "HostImageFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "HostCodes.h"
 #include "HostError.h"
 #include "JpegExif.h"
 #include "SampleMapping.h"
@@ -17,13 +19,49 @@
 
 namespace
 {
+// lodepng's codes for a failed allocation and for pixels beyond what this process can address.
+const unsigned kLodePngOutOfMemory = 83;
+const unsigned kLodePngTooManyPixels = 92;
+
 bool IsPng(const std::vector<uint8_t>& bytes)
 {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= 8 && std::equal(signature, signature + 8, bytes.begin());
 }
 
-HostDocument ReadPng(const std::vector<uint8_t>& bytes, const std::string& path)
+// A block that lodepng allocated (with malloc, its default allocator).
+typedef std::unique_ptr<unsigned char, void (*)(void*)> LodePngBlock;
+
+[[noreturn]] void FailPng(unsigned error, const std::string& what, int width, int height)
+{
+    if (error == kLodePngOutOfMemory || error == kLodePngTooManyPixels)
+        throw HostError("not enough memory to " + what + " (a " + std::to_string(width) + " x " +
+                        std::to_string(height) + " image)");
+    throw HostError("cannot " + what + ": " + lodepng_error_text(error));
+}
+
+// Every 16-bit file value mapped to the host's range once, so that a large photograph is not
+// held up by a division per sample.
+const std::vector<uint16_t>& FileToHostTable()
+{
+    static const std::vector<uint16_t> table = [] {
+        std::vector<uint16_t> values(65536);
+        for (uint32_t value = 0; value < values.size(); ++value)
+            values[value] = FileToHost16(uint16_t(value));
+        return values;
+    }();
+    return table;
+}
+
+// The file's big-endian 16-bit value at p, or its byte.
+uint16_t FileValue(const unsigned char* p, int bytesPerSample)
+{
+    return bytesPerSample == 1 ? p[0] : uint16_t((p[0] << 8) | p[1]);
+}
+
+// bytes: the whole file, released as soon as it is decoded (a photograph's file and its decoded
+// pixels are the largest blocks the host holds at once).
+HostDocument ReadPng(std::vector<uint8_t>& bytes, const std::string& path)
 {
     unsigned width = 0, height = 0;
     lodepng::State state;
@@ -32,22 +70,40 @@ HostDocument ReadPng(const std::vector<uint8_t>& bytes, const std::string& path)
         throw HostError("cannot read the PNG file " + path + ": " + lodepng_error_text(error));
     const LodePNGColorType fileType = state.info_png.color.colortype;
     const bool grey = fileType == LCT_GREY || fileType == LCT_GREY_ALPHA;
+    const bool alpha = lodepng_can_have_alpha(&state.info_png.color) != 0;
     const int bytesPerSample = state.info_png.color.bitdepth == 16 ? 2 : 1;
+    const int planes = grey ? 1 : 3;
+    // Refuses an image that cannot fit before its pixels are inflated.
+    ImageBytes(int(width), int(height), planes + (alpha ? 1 : 0), bytesPerSample);
 
-    std::vector<unsigned char> pixels;
-    error = lodepng::decode(pixels, width, height, bytes, grey ? LCT_GREY : LCT_RGB,
-                            unsigned(bytesPerSample * 8));
+    state.info_raw.colortype = alpha ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
+    state.info_raw.bitdepth = unsigned(bytesPerSample * 8);
+    unsigned char* decoded = nullptr;
+    error = lodepng_decode(&decoded, &width, &height, &state, bytes.data(), bytes.size());
+    LodePngBlock pixels(decoded, std::free);
     if (error != 0)
-        throw HostError("cannot read the PNG file " + path + ": " + lodepng_error_text(error));
+        FailPng(error, "read the PNG file " + path, int(width), int(height));
+    std::vector<uint8_t>().swap(bytes);
 
-    HostDocument document(int(width), int(height), grey ? 1 : 3, bytesPerSample);
-    const unsigned char* p = pixels.data();
+    HostDocument document(int(width), int(height), planes, bytesPerSample);
+    if (alpha)
+        document.AddAlpha();
+    const std::vector<uint16_t>& toHost = FileToHostTable();
+    const unsigned char* p = pixels.get();
     for (int y = 0; y < document.Height(); ++y)
         for (int x = 0; x < document.Width(); ++x)
-            for (int plane = 0; plane < document.Planes(); ++plane, p += bytesPerSample)
-                // 16-bit PNG samples are big-endian.
-                document.SetSample(x, y, plane,
-                                   bytesPerSample == 1 ? p[0] : FileToHost16(uint16_t((p[0] << 8) | p[1])));
+        {
+            for (int plane = 0; plane < planes; ++plane, p += bytesPerSample)
+            {
+                const uint16_t value = FileValue(p, bytesPerSample);
+                document.SetSample(x, y, plane, bytesPerSample == 1 ? value : toHost[value]);
+            }
+            if (alpha)
+            {
+                document.SetAlpha(x, y, FileValue(p, bytesPerSample));
+                p += bytesPerSample;
+            }
+        }
     return document;
 }
 
@@ -76,15 +132,20 @@ HostDocument ReadJpeg(const std::vector<uint8_t>& bytes, const std::string& path
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         throw HostError("cannot open " + path);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::streamoff size = file.tellg();
+    std::vector<uint8_t> bytes = AllocateImageBytes(size_t(size), "the file " + path);
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+        throw HostError("cannot read " + path);
+    return bytes;
 }
 
 HostDocument ReadImageFile(const std::string& path)
 {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
     if (IsPng(bytes))
         return ReadPng(bytes, path);
     if (IsJpeg(bytes))
@@ -92,43 +153,90 @@ HostDocument ReadImageFile(const std::string& path)
     throw HostError(path + " is neither a PNG nor a JPEG file");
 }
 
-void WriteImageFile(const HostDocument& document, const std::string& path)
+namespace
+{
+void StoreFileValue(uint8_t*& p, int bytesPerSample, uint16_t fileValue)
+{
+    if (bytesPerSample == 2)
+        *p++ = uint8_t(fileValue >> 8);
+    *p++ = uint8_t(fileValue);
+}
+
+// The samples in the file's order (the transparency after each pixel's colour), 16-bit ones
+// big-endian in 0 .. 65535. taken: empty, or the document's own samples taken from it, which are
+// converted in their memory.
+std::vector<uint8_t> FileSamples(const HostDocument& document, std::vector<uint8_t> taken)
 {
     const int bytesPerSample = document.BytesPerSample();
-    std::vector<unsigned char> pixels;
-    pixels.reserve(size_t(document.Width()) * document.Height() * document.Planes() * bytesPerSample);
+    const bool inPlace = !taken.empty();
+    std::vector<uint8_t> bytes =
+        inPlace ? std::move(taken)
+                : AllocateImageBytes(ImageBytes(document.Width(), document.Height(),
+                                                document.Planes() + (document.HasAlpha() ? 1 : 0), bytesPerSample),
+                                     "the file's pixels");
+    // A sample above the host's range (possible only from a faulty filter) saturates.
+    std::vector<uint16_t> toFile(size_t(kPS16BitMaximum) + 1);
+    for (uint32_t value = 0; value < toFile.size(); ++value)
+        toFile[value] = HostToFile16(uint16_t(value));
+    uint8_t* p = bytes.data();
     for (int y = 0; y < document.Height(); ++y)
         for (int x = 0; x < document.Width(); ++x)
+        {
             for (int plane = 0; plane < document.Planes(); ++plane)
             {
-                const uint16_t sample = document.Sample(x, y, plane);
-                if (bytesPerSample == 1)
-                    pixels.push_back(uint8_t(sample));
+                uint16_t value = 0;
+                if (!inPlace)
+                    value = document.Sample(x, y, plane);
+                else if (bytesPerSample == 1)
+                    value = *p;
                 else
-                {
-                    const uint16_t fileValue = HostToFile16(sample);
-                    pixels.push_back(uint8_t(fileValue >> 8));
-                    pixels.push_back(uint8_t(fileValue));
-                }
+                    std::memcpy(&value, p, sizeof value);
+                StoreFileValue(p, bytesPerSample,
+                               bytesPerSample == 1 ? value : toFile[std::min<uint16_t>(value, kPS16BitMaximum)]);
             }
-    // The file keeps the document's planes and depth: the encoder must not pick a palette or grey
-    // for an image whose pixels happen to allow it.
-    const LodePNGColorType type = document.Planes() == 1 ? LCT_GREY : LCT_RGB;
+            if (document.HasAlpha())
+                StoreFileValue(p, bytesPerSample, document.Alpha(x, y));
+        }
+    return bytes;
+}
+
+void WritePng(const HostDocument& document, std::vector<uint8_t> taken, const std::string& path)
+{
+    const int bytesPerSample = document.BytesPerSample();
+    const unsigned width = unsigned(document.Width()), height = unsigned(document.Height());
+    const bool grey = document.Planes() == 1;
+    const std::vector<uint8_t> pixels = FileSamples(document, std::move(taken));
+    // The file keeps the document's planes, transparency and depth: the encoder must not pick a
+    // palette or grey for an image whose pixels happen to allow it.
+    const LodePNGColorType type = document.HasAlpha() ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
     lodepng::State state;
     state.encoder.auto_convert = 0;
     state.info_raw.colortype = type;
     state.info_raw.bitdepth = unsigned(bytesPerSample * 8);
     state.info_png.color.colortype = type;
     state.info_png.color.bitdepth = unsigned(bytesPerSample * 8);
-    std::vector<unsigned char> png;
-    const unsigned error =
-        lodepng::encode(png, pixels, unsigned(document.Width()), unsigned(document.Height()), state);
+    unsigned char* encoded = nullptr;
+    size_t size = 0;
+    const unsigned error = lodepng_encode(&encoded, &size, pixels.data(), width, height, &state);
+    LodePngBlock png(encoded, std::free);
     if (error != 0)
-        throw HostError("cannot encode " + path + ": " + lodepng_error_text(error));
+        FailPng(error, "encode " + path, int(width), int(height));
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    file.write(reinterpret_cast<const char*>(png.get()), std::streamsize(size));
     if (!file)
         throw HostError("cannot write " + path);
+}
+}
+
+void WriteImageFile(const HostDocument& document, const std::string& path)
+{
+    WritePng(document, std::vector<uint8_t>(), path);
+}
+
+void WriteImageFile(HostDocument&& document, const std::string& path)
+{
+    std::vector<uint8_t> taken = document.HasAlpha() ? std::vector<uint8_t>() : document.TakeSamples();
+    WritePng(document, std::move(taken), path);
 }
 
 std::vector<uint8_t> ReadSelectionMask(const std::string& path, int width, int height)

@@ -8,11 +8,16 @@
 #include "HostDocument.h"
 
 // Image files of the stand-in host. Reading takes PNG (grey or colour, 8 or 16 bits; palettes
-// and alpha are resolved to grey or RGB without alpha) and JPEG (8-bit grey or RGB, with the EXIF
-// block of its APP1 segment). 16-bit samples are mapped to the host's 0 .. 32768.
-// Writing makes a PNG of the document's planes and depth. Failures throw HostError.
+// are resolved to RGB; an alpha channel or transparent colour becomes the document's
+// transparency) and JPEG (8-bit grey or RGB, with the EXIF block of its APP1 segment). 16-bit
+// samples are mapped to the host's 0 .. 32768; the transparency keeps the file's values.
+// Writing makes a PNG of the document's planes, transparency and depth. Failures throw
+// HostError, also when an image does not fit into memory.
 HostDocument ReadImageFile(const std::string& path);
 void WriteImageFile(const HostDocument& document, const std::string& path);
+// The same for a document that is not needed afterwards: its samples are converted in their own
+// memory (the document is left without samples).
+void WriteImageFile(HostDocument&& document, const std::string& path);
 
 // A selection mask: a grey image of the document's size, 0 = not selected, 16-bit masks reduced
 // to bytes by the nearest value.

@@ -1,10 +1,12 @@
 #include "PixelExchange.h"
 
 #include <cstring>
-#include <functional>
+#include <new>
+#include <string>
 
 #include "BoxAverage.h"
 #include "HostCodes.h"
+#include "HostPoison.h"
 
 namespace
 {
@@ -32,6 +34,12 @@ void WriteSample(uint8_t* p, int bytesPerSample, uint16_t value)
     else
         std::memcpy(p, &value, sizeof value);
 }
+
+std::string RowsAndColumns(const PSRect& rect)
+{
+    return "rows " + std::to_string(rect.top) + ".." + std::to_string(rect.bottom - 1) + ", columns " +
+           std::to_string(rect.left) + ".." + std::to_string(rect.right - 1);
+}
 }
 
 int ReductionFactor(PSFixed rate)
@@ -52,9 +60,9 @@ bool RectInsideImage(const PSRect& rect, const HostDocument& document, int facto
            rect.bottom <= document.Height() / factor;
 }
 
-PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destination,
-                             FilterRecord& record)
-    : source_(source), destination_(destination), record_(record)
+PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destination, FilterRecord& record,
+                             const PixelExchangeRules& rules)
+    : source_(source), destination_(destination), record_(record), rules_(rules)
 {
 }
 
@@ -77,15 +85,59 @@ PSOSErr PixelExchange::Advance()
 
 void PixelExchange::TakeOutput()
 {
-    if (!output_.held)
+    if (!output_.Held())
         return;
     ++counters_.outputTakes;
+    if (rules_.strict)
+    {
+        CheckPadding(output_);
+        if (taken_.empty())
+            taken_.assign(size_t(destination_.Width()) * destination_.Height() * destination_.Planes(), false);
+    }
+    const Request& request = output_.request;
     const int bytesPerSample = destination_.BytesPerSample();
-    const uint8_t* p = output_.bytes.data();
-    for (int y = output_.rect.top; y < output_.rect.bottom; ++y)
-        for (int x = output_.rect.left; x < output_.rect.right; ++x)
-            for (int plane = output_.loPlane; plane <= output_.hiPlane; ++plane, p += bytesPerSample)
-                destination_.SetSample(x, y, plane, ReadSample(p, bytesPerSample));
+    for (int y = request.rect.top; y < request.rect.bottom; ++y)
+    {
+        const uint8_t* pixel = output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes;
+        for (int x = request.rect.left; x < request.rect.right; ++x, pixel += output_.columnBytes)
+            for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
+            {
+                destination_.SetSample(x, y, plane,
+                                       ReadSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample));
+                if (!taken_.empty())
+                    taken_[(size_t(y) * destination_.Width() + x) * destination_.Planes() + plane] = true;
+            }
+    }
+}
+
+void PixelExchange::CheckPadding(const Buffer& buffer)
+{
+    const Request& request = buffer.request;
+    const int sampleBytes = (request.hiPlane - request.loPlane + 1) * destination_.BytesPerSample();
+    const int width = RectWidth(request.rect);
+    for (int row = 0; row < RectHeight(request.rect); ++row)
+    {
+        uint8_t* bytes = buffer.memory->Data() + size_t(row) * buffer.rowBytes;
+        // A changed byte is poisoned again, so that a buffer taken more than once counts it once.
+        const auto check = [&](int begin, int end) {
+            for (int offset = begin; offset < end; ++offset)
+            {
+                if (bytes[offset] == kPaddingPoison)
+                    continue;
+                bytes[offset] = kPaddingPoison;
+                if (paddingWrites_++ == 0)
+                    firstPaddingWrite_ =
+                        "byte " + std::to_string(offset) + " of row " + std::to_string(request.rect.top + row) +
+                        " of the output buffer (" + std::to_string(buffer.rowBytes) + " bytes a row, " +
+                        std::to_string(buffer.columnBytes) + " a pixel, " + std::to_string(width) +
+                        " pixels of " + std::to_string(sampleBytes) + " bytes)";
+            }
+        };
+        if (buffer.columnBytes > sampleBytes)
+            for (int column = 0; column < width; ++column)
+                check(column * buffer.columnBytes + sampleBytes, (column + 1) * buffer.columnBytes);
+        check(width * buffer.columnBytes, buffer.rowBytes);
+    }
 }
 
 bool PixelExchange::PlanesValid(int loPlane, int hiPlane) const
@@ -93,76 +145,115 @@ bool PixelExchange::PlanesValid(int loPlane, int hiPlane) const
     return loPlane >= 0 && loPlane <= hiPlane && hiPlane < source_.Planes();
 }
 
-void PixelExchange::FillImageBuffer(Buffer& buffer, const HostDocument& document)
+void PixelExchange::MakeBuffer(Buffer& buffer, const Request& wanted, Kind kind)
 {
-    const int bytesPerSample = document.BytesPerSample();
-    const int planes = buffer.hiPlane - buffer.loPlane + 1;
-    buffer.bytes.assign(size_t(RectWidth(buffer.rect)) * RectHeight(buffer.rect) * planes *
-                            bytesPerSample,
-                        0);
-    uint8_t* p = buffer.bytes.data();
-    for (int y = buffer.rect.top; y < buffer.rect.bottom; ++y)
-        for (int x = buffer.rect.left; x < buffer.rect.right; ++x)
-            for (int plane = buffer.loPlane; plane <= buffer.hiPlane; ++plane, p += bytesPerSample)
+    const int serial = buffersMade_++;
+    const int bytesPerSample = kind == Kind::kMask ? 1 : source_.BytesPerSample();
+    const int planes = kind == Kind::kMask ? 1 : wanted.hiPlane - wanted.loPlane + 1;
+    // A strict host pads every row by a different amount and gives every other image buffer one
+    // more plane than was asked for, as an editor serving a layer with its transparency does.
+    const bool extraPlane = rules_.strict && kind != Kind::kMask && serial % 2 == 1;
+    const int padding = rules_.strict ? bytesPerSample * (1 + serial * 3 % 5) : 0;
+    buffer.request = wanted;
+    buffer.columnBytes = (planes + (extraPlane ? 1 : 0)) * bytesPerSample;
+    buffer.rowBytes = RectWidth(wanted.rect) * buffer.columnBytes + padding;
+    buffer.defaultColumnStep = rules_.strict && !extraPlane;
+    const char* const names[] = {"input", "output", "mask"};
+    const std::string name = std::string(names[int(kind)]) + " buffer of " + RowsAndColumns(wanted.rect) +
+                             (wanted.factor > 1 ? " at 1/" + std::to_string(wanted.factor) + " scale" : "");
+    // The old buffer goes first: a strict host never hands its memory out again while a stale
+    // pointer could reach it, and a large request does not need both at once.
+    buffer.memory.reset();
+    buffer.memory.reset(
+        new HostBufferMemory(size_t(buffer.rowBytes) * RectHeight(wanted.rect), rules_.strict, name));
+    if (rules_.strict)
+        std::memset(buffer.memory->Data(), kPaddingPoison, buffer.memory->Size());
+    if (kind == Kind::kMask)
+        FillMaskBuffer(buffer);
+    else
+        FillImageBuffer(buffer, kind);
+}
+
+void PixelExchange::FillImageBuffer(Buffer& buffer, Kind kind)
+{
+    const Request& request = buffer.request;
+    const int bytesPerSample = source_.BytesPerSample();
+    const bool poison = kind == Kind::kOutput && !rules_.outputStartsWithImage;
+    const HostDocument& document = kind == Kind::kInput ? source_ : destination_;
+    for (int y = request.rect.top; y < request.rect.bottom; ++y)
+    {
+        uint8_t* pixel = buffer.memory->Data() + size_t(y - request.rect.top) * buffer.rowBytes;
+        for (int x = request.rect.left; x < request.rect.right; ++x, pixel += buffer.columnBytes)
+            for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
             {
                 const auto sampleAt = [&](int fx, int fy) { return document.Sample(fx, fy, plane); };
-                WriteSample(p, bytesPerSample, BoxAverage(sampleAt, x, y, buffer.factor));
+                const uint16_t value = poison ? OutputPoison(x, y, plane, bytesPerSample)
+                                              : BoxAverage(sampleAt, x, y, request.factor);
+                WriteSample(pixel + (plane - request.loPlane) * bytesPerSample, bytesPerSample, value);
             }
+    }
+}
+
+void PixelExchange::FillMaskBuffer(Buffer& buffer)
+{
+    const PSRect& rect = buffer.request.rect;
+    const auto selectionAt = [this](int x, int y) { return uint16_t(source_.SelectionAt(x, y)); };
+    for (int y = rect.top; y < rect.bottom; ++y)
+    {
+        uint8_t* p = buffer.memory->Data() + size_t(y - rect.top) * buffer.rowBytes;
+        for (int x = rect.left; x < rect.right; ++x)
+            *p++ = uint8_t(BoxAverage(selectionAt, x, y, buffer.request.factor));
+    }
 }
 
 void PixelExchange::WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes,
                                           int32_t& columnBytes, int32_t& planeBytes) const
 {
-    const int bytesPerSample = source_.BytesPerSample();
-    const int planes = buffer.hiPlane - buffer.loPlane + 1;
-    data = buffer.held ? const_cast<uint8_t*>(buffer.bytes.data()) : nullptr;
-    planeBytes = bytesPerSample;
-    columnBytes = planes * bytesPerSample;
-    rowBytes = buffer.held ? RectWidth(buffer.rect) * columnBytes : 0;
+    data = buffer.Held() ? buffer.memory->Data() : nullptr;
+    rowBytes = buffer.Held() ? buffer.rowBytes : 0;
+    // 0 stands for the interleaved default: the asked planes side by side, one sample apart.
+    columnBytes = buffer.defaultColumnStep ? 0 : buffer.columnBytes;
+    planeBytes = rules_.strict ? 0 : source_.BytesPerSample();
 }
 
-bool PixelExchange::SameRequest(const Buffer& a, const Buffer& b)
-{
-    return SameRect(a.rect, b.rect) && a.factor == b.factor && a.loPlane == b.loPlane &&
-           a.hiPlane == b.hiPlane;
-}
-
-PSOSErr PixelExchange::Serve(Buffer& buffer, const Buffer& wanted, bool valid,
-                             const std::function<void(Buffer&)>& fill, int& fills)
+PSOSErr PixelExchange::Serve(Buffer& buffer, const Request& wanted, bool valid, Kind kind)
 {
     // Nothing asked: no buffer, whatever the rate and planes say.
-    if (IsEmptyRect(wanted.rect))
+    const bool empty = IsEmptyRect(wanted.rect);
+    if (empty || !valid)
     {
-        buffer = Buffer();
-        return kPSNoErr;
-    }
-    if (!valid)
-    {
-        buffer = Buffer();
-        return kPSParamErr;
+        buffer.memory.reset();
+        return empty ? kPSNoErr : kPSParamErr;
     }
     // An unchanged request keeps its buffer: same address, and whatever the filter left in it.
-    if (buffer.held && SameRequest(buffer, wanted))
+    const Request& held = buffer.request;
+    if (buffer.Held() && SameRect(held.rect, wanted.rect) && held.factor == wanted.factor &&
+        held.loPlane == wanted.loPlane && held.hiPlane == wanted.hiPlane)
         return kPSNoErr;
-    buffer = wanted;
-    fill(buffer);
-    buffer.held = true;
-    ++fills;
+    try
+    {
+        MakeBuffer(buffer, wanted, kind);
+    }
+    catch (const std::bad_alloc&)
+    {
+        buffer.memory.reset();
+        return kPSMemFullErr;
+    }
+    int* const fills[] = {&counters_.inputFills, &counters_.outputFills, &counters_.maskFills};
+    ++*fills[int(kind)];
     return kPSNoErr;
 }
 
 PSOSErr PixelExchange::ServeInput()
 {
-    Buffer wanted;
+    Request wanted;
     wanted.rect = record_.inRect;
     wanted.factor = ReductionFactor(record_.inputRate);
     wanted.loPlane = record_.inLoPlane;
     wanted.hiPlane = record_.inHiPlane;
     const bool valid = wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor) &&
                        PlanesValid(wanted.loPlane, wanted.hiPlane);
-    const PSOSErr result = Serve(
-        input_, wanted, valid, [this](Buffer& b) { FillImageBuffer(b, source_); },
-        counters_.inputFills);
+    const PSOSErr result = Serve(input_, wanted, valid, Kind::kInput);
     WriteBufferIntoRecord(input_, record_.inData, record_.inRowBytes, record_.inColumnBytes,
                           record_.inPlaneBytes);
     return result;
@@ -170,14 +261,12 @@ PSOSErr PixelExchange::ServeInput()
 
 PSOSErr PixelExchange::ServeOutput()
 {
-    Buffer wanted;
+    Request wanted;
     wanted.rect = record_.outRect;
     wanted.loPlane = record_.outLoPlane;
     wanted.hiPlane = record_.outHiPlane;
     const bool valid = RectInsideImage(wanted.rect, source_, 1) && PlanesValid(wanted.loPlane, wanted.hiPlane);
-    const PSOSErr result = Serve(
-        output_, wanted, valid, [this](Buffer& b) { FillImageBuffer(b, destination_); },
-        counters_.outputFills);
+    const PSOSErr result = Serve(output_, wanted, valid, Kind::kOutput);
     WriteBufferIntoRecord(output_, record_.outData, record_.outRowBytes, record_.outColumnBytes,
                           record_.outPlaneBytes);
     return result;
@@ -185,27 +274,15 @@ PSOSErr PixelExchange::ServeOutput()
 
 PSOSErr PixelExchange::ServeMask()
 {
-    Buffer wanted;
+    Request wanted;
     // Without a selection there is no mask to serve, whatever the filter asks.
     if (source_.HasSelection())
         wanted.rect = record_.maskRect;
     wanted.factor = ReductionFactor(record_.maskRate);
     const bool valid = !source_.HasSelection() ||
                        (wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor));
-    const PSOSErr result = Serve(
-        mask_, wanted, valid, [this](Buffer& b) { FillMaskBuffer(b); }, counters_.maskFills);
-    record_.maskData = mask_.held ? mask_.bytes.data() : nullptr;
-    record_.maskRowBytes = mask_.held ? RectWidth(mask_.rect) : 0;
+    const PSOSErr result = Serve(mask_, wanted, valid, Kind::kMask);
+    record_.maskData = mask_.Held() ? mask_.memory->Data() : nullptr;
+    record_.maskRowBytes = mask_.Held() ? mask_.rowBytes : 0;
     return result;
-}
-
-void PixelExchange::FillMaskBuffer(Buffer& buffer)
-{
-    const PSRect& rect = buffer.rect;
-    buffer.bytes.resize(size_t(RectWidth(rect)) * RectHeight(rect));
-    uint8_t* p = buffer.bytes.data();
-    const auto selectionAt = [this](int x, int y) { return uint16_t(source_.SelectionAt(x, y)); };
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            *p++ = uint8_t(BoxAverage(selectionAt, x, y, buffer.factor));
 }

@@ -98,6 +98,13 @@ bool PluginProperties::Enables(int16_t imageMode) const
     return flag != 0 && !modeFlags.empty() && (modeFlags[0] & flag) != 0;
 }
 
+bool PluginProperties::CopiesSourceToDestination(int filterCase) const
+{
+    const size_t flags = size_t(filterCase - 1) * kPIPLFilterCaseBytes + kPIPLFilterCaseFlagsByte;
+    return filterCase < 1 || flags >= filterCases.size() ||
+           (filterCases[flags] & kPIPLFilterCaseDontCopyToDestination) == 0;
+}
+
 std::vector<std::string> PluginProperties::Describe() const
 {
     std::vector<std::string> lines;

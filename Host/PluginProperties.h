@@ -24,6 +24,9 @@ struct PluginProperties
     // Whether a document of this image mode enables the filter: the enabling expression decides
     // when there is one, else the mode flags (which know only the 8-bit modes).
     bool Enables(int16_t imageMode) const;
+    // Whether the host fills the destination with the source before the filter writes, in a filter
+    // case numbered from 1: yes unless the case's flags say not to (or the list has no such case).
+    bool CopiesSourceToDestination(int filterCase) const;
     // One "key: value" line per property, in the list's order, for the host's info command.
     std::vector<std::string> Describe() const;
 };

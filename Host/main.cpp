@@ -1,39 +1,15 @@
 // pellucin-host.exe: the stand-in photo editor's command line (see HostCommandLine.h and README.md).
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
-#include "FilterHost.h"
 #include "HostCodes.h"
 #include "HostCommandLine.h"
 #include "HostError.h"
-#include "HostImageFile.h"
+#include "HostProgram.h"
 #include "PluginModule.h"
-
-namespace
-{
-PSOSErr RunCommand(const HostCommandLine& line)
-{
-    PluginModule plugin(line.plugin);
-    if (line.command == "about")
-    {
-        // About needs no document; the host still has one open, as an editor would.
-        HostDocument document(1, 1, 3, 1);
-        FilterHost host(plugin, document, line.interactive);
-        return host.About();
-    }
-    HostDocument document = ReadImageFile(line.input);
-    if (!line.selectionMask.empty())
-        document.SetSelection(ReadSelectionMask(line.selectionMask, document.Width(), document.Height()));
-    if (!line.exifFile.empty())
-        document.SetEXIF(ReadEXIFFile(line.exifFile));
-    FilterHost host(plugin, document, line.interactive);
-    const PSOSErr result = host.Run(line.options);
-    if (result == kPSNoErr)
-        WriteImageFile(document, line.output);
-    return result;
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -46,13 +22,28 @@ int main(int argc, char** argv)
                 std::printf("%s\n", property.c_str());
             return 0;
         }
-        const PSOSErr result = RunCommand(line);
+        const PSOSErr result = RunHostCommand(line);
         std::printf("result: %d\n", int(result));
         return result == kPSNoErr ? 0 : 1;
     }
     catch (const HostError& error)
     {
         std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::fprintf(stderr, "error: the host ran out of memory\n");
+        return 2;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "error: the host failed\n");
         return 2;
     }
 }

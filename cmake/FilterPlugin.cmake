@@ -149,4 +149,9 @@ function(add_filter_plugin)
   target_link_libraries(${ARG_NAME} PRIVATE pellucin_options pellucin_framework ${ARG_DEPS})
   # Nothing but system DLLs beside the .8bf: the C++ runtime is linked in.
   target_link_options(${ARG_NAME} PRIVATE -static -static-libgcc -static-libstdc++)
+  # The deliverables (not the test filters) are what the tests of every filter run.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/Projects/" inProjects)
+  if(inProjects EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY PELLUCIN_FILTER_PLUGINS ${ARG_NAME})
+  endif()
 endfunction()

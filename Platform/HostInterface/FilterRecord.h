@@ -34,7 +34,9 @@ struct FilterRecord
     int32_t inRowBytes;               // 80
     void* outData;                    // 84
     int32_t outRowBytes;              // 88
-    char reserved92[4];
+    char reserved92[1];
+    PSBoolean haveMask;               // 93: the document has a selection
+    char reserved94[2];
     PSRect maskRect;                  // 96
     void* maskData;                   // 104: null when the document has no selection
     int32_t maskRowBytes;             // 108
@@ -79,6 +81,7 @@ static_assert(offsetof(FilterRecord, inData) == 76, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, inRowBytes) == 80, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, outData) == 84, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, outRowBytes) == 88, "FilterRecord layout");
+static_assert(offsetof(FilterRecord, haveMask) == 93, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, maskRect) == 96, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, maskData) == 104, "FilterRecord layout");
 static_assert(offsetof(FilterRecord, maskRowBytes) == 108, "FilterRecord layout");

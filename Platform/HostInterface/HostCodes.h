@@ -27,6 +27,7 @@ constexpr PSOSErr kPSPropertyUndefined = -30901;  // the host has no such docume
 constexpr PSSPErr kSPNoError = 0;
 constexpr PSSPErr kSPBadParameterError = int32_t(PSFourCharCode("Parm"));
 constexpr PSSPErr kSPSuiteNotFoundError = int32_t(PSFourCharCode("S!Fd"));
+constexpr PSSPErr kSPOutOfMemoryError = -108;
 
 // Image modes of the record's imageMode field.
 enum PSImageMode : int16_t

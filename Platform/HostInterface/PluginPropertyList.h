@@ -41,5 +41,15 @@ constexpr uint8_t kPIPLModeMultichannel = 0x01;
 // Filter-case information: seven cases of {input handling, output handling, flags, reserved}.
 constexpr int kPIPLFilterCaseCount = 7;
 constexpr size_t kPIPLFilterCaseBytes = 4;
+// The cases, numbered from 1 in the list's order: a flat image, a floating selection, a layer
+// whose transparency the filter may change, a layer whose transparency it must keep; each without
+// and with a selection.
+constexpr int kPIPLFilterCaseFlatImage = 1;
+constexpr int kPIPLFilterCaseFlatImageWithSelection = 2;
+constexpr int kPIPLFilterCaseProtectedTransparency = 6;
+constexpr int kPIPLFilterCaseProtectedTransparencyWithSelection = 7;
+// Byte 2 of a case: bit 0 says the host need not copy the source into the destination first.
+constexpr size_t kPIPLFilterCaseFlagsByte = 2;
+constexpr uint8_t kPIPLFilterCaseDontCopyToDestination = 0x01;
 
 #endif

@@ -61,8 +61,7 @@ TEST_F(SummaryFixture, DescribesTheImageOfTheCurrentCall)
     EXPECT_EQ("Image size:w:3000, h:2000. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:3000,2000",
               BugReportImageSummary());
 
-    char mask = 1;
-    host.record.maskData = &mask;
+    host.record.haveMask = true;
     host.record.imageMode = 2;
     host.record.filterRect.left = 10;
     host.record.filterRect.top = 20;

@@ -17,6 +17,7 @@
 #include "XExceptionHolder.h"
 #include "XExceptionWithString.h"
 #include "XPSDialogProcedures.h"
+#include "XPSPluginDialog.h"
 
 namespace
 {
@@ -239,4 +240,14 @@ TEST(Dialog, FailureInsideTheProcedureIsRaisedAfterTheModalLoopOnce)
     // A dialog kept for later runs does not raise an earlier run's failure again.
     dialog.behaviour = TemplateDialog::kEndWithOK;
     EXPECT_TRUE(dialog.RunAndRethrow());
+}
+
+TEST(DialogTexts, FloatsWithOneDigitAfterThePointIntsAsTheyAre)
+{
+    EXPECT_EQ("1000", IntToDialogText(1000));
+    EXPECT_EQ("-7", IntToDialogText(-7));
+    EXPECT_EQ("0.0", FloatToDialogText(0.0204f));
+    EXPECT_EQ("12.3", FloatToDialogText(12.345f));
+    EXPECT_EQ("99.5", FloatToDialogText(99.5f));
+    EXPECT_EQ("100.0", FloatToDialogText(100.0f));
 }

@@ -334,6 +334,25 @@ TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser
     EXPECT_NE(std::string::npos, report.find(QueryValue(url, "os"))) << url;
 }
 
+// The report describes the document of the failing call: a selection shows as a lasso even where
+// the failure came before any mask was served.
+TEST_F(TestFilterFixture, TheBugReportOfADocumentWithASelectionSaysItHasALasso)
+{
+    SetOption("StartFailure", "assertion");
+    std::vector<uint8_t> selection(5 * 4, 0);
+    selection[6] = 255;
+    document.SetSelection(selection);
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.captionScripts = {{kBugReportCaption, {IDCANCEL}}};
+    EXPECT_EQ(kPSReportedFailure, host.Run(options));
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    EXPECT_NE(std::string::npos,
+              host.CapturedWindows()[0].controlTexts.at(3).find(
+                  "Image size:w:5, h:4. Image mode:8-bit RGB. Colour planes: 3. Has lasso. Filter:1,1:2,2"))
+        << host.CapturedWindows()[0].controlTexts.at(3);
+}
+
 namespace
 {
 const char* const kLoadLogPath = "C:\\LoadLogTextFormat.txt";

@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include "XAssertionFailedException.h"
+#include "XDialog.h"
+#include "XPSProxy.h"
 #include "XPointerManager.h"
 
 namespace
@@ -113,4 +115,49 @@ TEST(PointerManager, UnknownKindFailsAnAssertion)
     manager.RemoveAction(7);
     EXPECT_TRUE(ShowsBusy()) << "a refused kind was never stored";
     EXPECT_THROW(XPointerManager::SetSystemPointer(5), XAssertionFailedException);
+}
+
+namespace
+{
+// A dialog object over a plain window of the test's own.
+class WindowDialog : public XDialog
+{
+public:
+    WindowDialog()
+    {
+        SetWindow(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, 0, 0, GetModuleHandleA(0), 0));
+    }
+    ~WindowDialog() override
+    {
+        DestroyWindow(GetWindow());
+    }
+    bool Run() override
+    {
+        return false;
+    }
+    INT_PTR DialogProc(HWND, UINT, WPARAM, LPARAM) override
+    {
+        return 0;
+    }
+};
+}
+
+TEST(PointerManager, DragCapturesTheMouseUntilItEnds)
+{
+    WindowDialog dialog;
+    XPSProxy pane;
+    XPointerManager manager;
+    manager.SetAction(XPointerManager::kHoverKey, XPointerManager::kHandOverPreview);
+    {
+        XPointerManager::XDraggingPointerAction drag(manager, dialog, pane, 10, 20);
+        EXPECT_EQ(dialog.GetWindow(), GetCapture());
+        EXPECT_EQ(&pane, &drag.GetProxy());
+        drag.SetLastPosition(12, 25);
+        EXPECT_EQ(12, drag.GetLastX());
+        EXPECT_EQ(25, drag.GetLastY());
+        manager.RemoveAction(XPointerManager::kHoverKey);
+        ShowBusyPointer();
+    }
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_TRUE(ShowsArrow()) << "the drag ended outside every pane";
 }

@@ -3,6 +3,7 @@
 // photo editor does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,13 @@ struct Box
     bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-// Every sample for which `inverted` answers true is inverted, every other one as it was.
+// Every sample of `region` (by default the whole image) for which `inverted` answers true is
+// inverted, every other one as it was.
 template <class Inverted>
-void ExpectInvertedWhere(const HostDocument& result, Inverted inverted)
+void ExpectInvertedWhere(const HostDocument& result, Inverted inverted, Box region = {0, 0, 32767, 32767})
 {
-    for (int y = 0; y < result.Height(); ++y)
-        for (int x = 0; x < result.Width(); ++x)
+    for (int y = region.y0; y < std::min(region.y1, result.Height()); ++y)
+        for (int x = region.x0; x < std::min(region.x1, result.Width()); ++x)
             for (int plane = 0; plane < result.Planes(); ++plane)
             {
                 const int original = Pattern(x, y, plane);
@@ -112,8 +114,10 @@ TEST_F(TiledRunThroughHost, AnAbortAtTheThirdTileLeavesThreeTilesWrittenAndSaysN
     EXPECT_EQ(kPSReportedFailure, host.Run(options));
     EXPECT_TRUE(host.CapturedWindows().empty());
     EXPECT_EQ(3u, host.Progress().size());
-    // The host kept what the filter handed back before it stopped.
-    ExpectInvertedWhere(host.Output(), [](int x, int y) { return y < 256 && x < 3 * 256; });
+    // The host kept what the filter handed back before it stopped (the rest of its working copy
+    // is the host's poison), and the document stays as it was.
+    ExpectInvertedWhere(host.Output(), [](int, int) { return true; }, Box{0, 0, 3 * 256, 256});
+    ExpectInvertedWhere(image, [](int, int) { return false; });
 }
 
 TEST_F(TiledRunThroughHost, TheResultStaysInsideTheFilterRectangleAndTheSelection)

@@ -26,9 +26,15 @@ function(expect_host status)
   endforeach()
 endfunction()
 
-file(REMOVE "${FOLDER}/cli-out.png" "${FOLDER}/cli-cancelled.png")
-file(COPY "${DATA}/host-cli-input.png" "${DATA}/host-cli-mask.png" "${DATA}/host-cli-exif.bin"
-  DESTINATION "${FOLDER}")
+function(expect_no_output file)
+  if(EXISTS "${FOLDER}/${file}")
+    message(FATAL_ERROR "a failed run wrote ${file}")
+  endif()
+endfunction()
+
+file(REMOVE "${FOLDER}/cli-out.png" "${FOLDER}/cli-cancelled.png" "${FOLDER}/cli-failed.png")
+file(COPY "${DATA}/host-cli-input.png" "${DATA}/host-cli-input16.png" "${DATA}/host-cli-huge.png"
+  "${DATA}/host-cli-mask.png" "${DATA}/host-cli-exif.bin" DESTINATION "${FOLDER}")
 set(ENV{HOST_PROBE} "")
 expect_host(0 ARGS info HostProbe.8bf STDOUT "name: HostProbe" "wx86: PluginMain")
 expect_host(2 ARGS info missing.8bf STDERR "error: cannot load missing.8bf")
@@ -40,9 +46,13 @@ if(NOT EXISTS "${FOLDER}/cli-out.png")
 endif()
 expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dialog --set 11=400 --cancel
   STDOUT "result: -128")
-if(EXISTS "${FOLDER}/cli-cancelled.png")
-  message(FATAL_ERROR "a cancelled run wrote its output")
-endif()
+expect_no_output(cli-cancelled.png)
+expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dialog --set 11=400 --choose 20=Beta
+  --click 23 --dump-dialog --cancel
+  STDOUT "result: -128"
+  STDERR "control 11 msctls_trackbar32 visible enabled rect=" " position=400 text=\"\""
+         "text=\"Beta\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\""
+         "dialog script: the dialog \"Probe\" has control 23 disabled")
 expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-after 1 STDOUT "result: 1")
 set(ENV{HOST_PROBE} "message")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png
@@ -51,6 +61,30 @@ set(ENV{HOST_PROBE} "exif")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --exif host-cli-exif.bin
   STDERR "message box [Probe]: exif 12 bytes, first 73")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png STDERR "message box [Probe]: exif none")
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --no-exif-property
+  STDERR "message box [Probe]: exif error -30901")
 set(ENV{HOST_PROBE} "")
 expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --cancel
-  STDERR "error: --set and --cancel drive the filter dialog and need --dialog")
+  STDERR "error: " "drive the filter dialog and need --dialog")
+
+# The strict host (the default) ends a run whose filter breaks the interface with an error line.
+set(ENV{HOST_PROBE} "stale-read")
+expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-failed.png
+  STDERR "error: the filter read the input buffer of rows 0..15, columns 0..31 after the host had released it")
+expect_no_output(cli-failed.png)
+set(ENV{HOST_PROBE} "skip-sample")
+expect_host(2 ARGS run HostProbe.8bf host-cli-input16.png cli-failed.png
+  STDERR "error: the filter left 1 output samples of the filter rectangle unwritten, the first at column 1, row 1, plane 0")
+expect_no_output(cli-failed.png)
+set(ENV{HOST_PROBE} "dense-rows")
+expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-failed.png
+  STDERR "error: the filter wrote " "bytes between the output samples")
+expect_no_output(cli-failed.png)
+# Without the strict checks the same mistake goes unseen.
+expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --no-strict STDOUT "result: 0")
+set(ENV{HOST_PROBE} "")
+
+# An image beyond the process's memory is refused before its pixels are read; nothing is written.
+expect_host(2 ARGS run HostProbe.8bf host-cli-huge.png cli-failed.png
+  STDERR "error: not enough memory for a 32767 x 32767 image")
+expect_no_output(cli-failed.png)

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "FilterHost.h"
 #include "HostCodes.h"
@@ -163,13 +165,13 @@ TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
     FilterHost host(*plugin_, document_);
     HostRunOptions options;
     options.showDialog = true;
-    options.moves = {{11, 300}, {11, 500}};
+    options.actions = {DialogAction::SetTrackbar(11, 300), DialogAction::SetTrackbar(11, 500)};
     ASSERT_EQ(kPSNoErr, host.Run(options));
     EXPECT_EQ(127, document_.Sample(3, 3, 1)) << "500 / 1000 of 255";
     EXPECT_TRUE(host.CapturedWindows().empty()) << "the driven dialog is not reported";
     EXPECT_TRUE(host.Driver()->ScriptErrors().empty());
 
-    options.moves = {{12, 300}};
+    options.actions = {DialogAction::SetTrackbar(12, 300)};
     ASSERT_EQ(kPSNoErr, host.Run(options));
     EXPECT_EQ(std::vector<std::string>({"the dialog \"Probe\" has no control 12"}), host.Driver()->ScriptErrors());
 
@@ -177,6 +179,43 @@ TEST_F(HostProbeTest, TheDialogIsDrivenLikeAUser)
     const HostDocument before = document_;
     EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
     EXPECT_EQ(before.Sample(3, 3, 1), document_.Sample(3, 3, 1));
+}
+
+TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
+{
+    SetBehaviour("log");
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.showDialog = true;
+    options.dumpDialog = true;
+    options.cancelDialog = true;
+    // Up-down 21 runs 0..10, up-down 22 over the default range that counts down (100..0).
+    options.actions = {DialogAction::Nudge(21, 2),          DialogAction::Nudge(22, -1),
+                       DialogAction::Choose(20, "Alpha"),    DialogAction::Choose(20, "Gamma"),
+                       DialogAction::Click(23),              DialogAction::Drag(5, 6, -7, 8),
+                       DialogAction::SetTrackbar(11, 250)};
+    EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
+    ASSERT_EQ(1u, host.CapturedWindows().size());
+    EXPECT_EQ("Probe received", host.CapturedWindows()[0].caption);
+    EXPECT_EQ("delta 21 1|delta 21 1|delta 22 1|choose Alpha|down 5,6|move -7,8|up -7,8",
+              host.CapturedWindows()[0].text);
+    EXPECT_EQ((std::vector<std::string>{"the dialog \"Probe\" has no entry \"Gamma\" in control 20",
+                                        "the dialog \"Probe\" has control 23 disabled"}),
+              host.Driver()->ScriptErrors());
+
+    std::map<int, std::string> lines;
+    for (const ControlState& control : host.Driver()->FilterDialogControls())
+        lines[control.id] = DescribeControl(control);
+    const auto starts = [&lines](int id, const std::string& start) {
+        return lines[id].compare(0, start.size(), start) == 0;
+    };
+    EXPECT_TRUE(starts(11, "control 11 msctls_trackbar32 visible enabled rect=")) << lines[11];
+    EXPECT_NE(std::string::npos, lines[11].find(" position=250 text=\"\"")) << lines[11];
+    EXPECT_TRUE(starts(20, "control 20 ComboBox visible enabled rect=")) << lines[20];
+    EXPECT_NE(std::string::npos, lines[20].find(" text=\"Alpha\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\"")) << lines[20];
+    EXPECT_TRUE(starts(23, "control 23 Button visible disabled")) << lines[23];
+    EXPECT_TRUE(starts(24, "control 24 Static hidden enabled")) << lines[24];
+    EXPECT_NE(std::string::npos, lines[100].find("text=\"HostProbe - version 1\"")) << lines[100];
 }
 
 TEST_F(HostProbeTest, MessageBoxesAreCapturedAndClosed)
@@ -262,7 +301,8 @@ TEST_F(HostProbeTest, CaptionScriptsPressButtonsInOrderAndRecordTheControls)
     EXPECT_FALSE(captured[0].messageBox);
     EXPECT_EQ("Probe", captured[0].caption);
     const std::map<int, std::string> controls = {
-        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"}, {11, ""}, {100, "HostProbe - version 1"}};
+        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"},   {11, ""},         {20, "Alphabet"},
+        {21, ""},     {22, ""},             {23, "Off"},   {24, "unseen"},   {100, "HostProbe - version 1"}};
     EXPECT_EQ(controls, captured[0].controlTexts);
     EXPECT_TRUE(captured[1].messageBox);
     EXPECT_EQ("Probe info", captured[1].text);
@@ -299,4 +339,69 @@ TEST_F(HostProbeTest, AGivenFilterRectangleMustLieInTheImage)
             EXPECT_EQ(std::string("the filter rectangle must lie inside the image"), error.what());
         }
     }
+}
+
+namespace
+{
+std::string StrictRunError(PluginModule& plugin, HostDocument& document, bool strict = true)
+{
+    FilterHost host(plugin, document);
+    HostRunOptions options;
+    options.strict = strict;
+    try
+    {
+        const PSOSErr result = host.Run(options);
+        return "result " + std::to_string(result);
+    }
+    catch (const HostError& error)
+    {
+        return error.what();
+    }
+}
+}
+
+// The mistakes that a lenient host hides fail under the strict one, with a message that names them.
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatLeavesASampleUnwritten)
+{
+    document_ = MakeDocument(3, 2);
+    original_ = document_;
+    SetBehaviour("skip-sample");
+    EXPECT_EQ("the filter left 1 output samples of the filter rectangle unwritten, the first at column 1, row 1, "
+              "plane 0 (this host does not copy the source into the output first)",
+              StrictRunError(*plugin_, document_));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged)) << "nothing of a failed run reaches the document";
+
+    // Inside the selection only: the same sample outside it is no fault.
+    std::vector<uint8_t> selection(40 * 20, 255);
+    selection[1 * 40 + 1] = 0;
+    document_.SetSelection(selection);
+    EXPECT_EQ("result 0", StrictRunError(*plugin_, document_));
+}
+
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatNeverAsksForPartOfTheOutput)
+{
+    // Every byte is a value an 8-bit filter may write, but a sample that was in no output buffer
+    // was not written.
+    SetBehaviour("skip-band");
+    EXPECT_EQ("the filter left 480 output samples of the filter rectangle unwritten, the first at column 0, row 16, "
+              "plane 0 (this host does not copy the source into the output first)",
+              StrictRunError(*plugin_, document_));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged));
+}
+
+TEST_F(HostProbeTest, AStrictHostCatchesAFilterThatAssumesDenseRows)
+{
+    SetBehaviour("dense-rows");
+    const std::string error = StrictRunError(*plugin_, document_);
+    EXPECT_EQ(0u, error.find("the filter wrote ")) << error;
+    EXPECT_NE(std::string::npos,
+              error.find("bytes between the output samples, the first at byte 3 of row 0 of the output buffer "
+                         "(164 bytes a row, 4 a pixel, 40 pixels of 3 bytes): rows lie outRowBytes apart and "
+                         "pixels outColumnBytes apart"))
+        << error;
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsUnchanged));
+
+    // A lenient host serves dense buffers, where the mistake cannot show.
+    EXPECT_EQ("result 0", StrictRunError(*plugin_, document_, false));
+    EXPECT_TRUE(AllPixels(&HostProbeTest::IsInverted));
 }

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "HostError.h"
 #include "HostImageFile.h"
 #include "JpegExif.h"
+#include "lodepng.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "stb_image_write.h"
@@ -161,4 +163,69 @@ TEST(ImageFileTest, OtherFilesAreRefused)
         EXPECT_EQ(std::string("host-image-test.txt is neither a PNG nor a JPEG file"), error.what());
     }
     std::remove("host-image-test.txt");
+}
+
+TEST(ImageFileTest, TransparencyIsKeptByteForByte)
+{
+    // Grey and colour layers with alpha at both depths; the document's own samples take the
+    // host's range, the alpha keeps the file's values.
+    for (const LodePNGColorType type : {LCT_GREY_ALPHA, LCT_RGBA})
+        for (unsigned bitDepth : {8u, 16u})
+        {
+            const unsigned channels = type == LCT_RGBA ? 4 : 2;
+            std::vector<unsigned char> raw(7 * 5 * channels * (bitDepth / 8));
+            for (size_t i = 0; i < raw.size(); ++i)
+                raw[i] = static_cast<unsigned char>(i * 37 + 11);
+            ASSERT_EQ(0u, lodepng::encode("host-alpha-test.png", raw, 7, 5, type, bitDepth));
+            HostDocument document = ReadImageFile("host-alpha-test.png");
+            EXPECT_TRUE(document.HasAlpha());
+            EXPECT_EQ(int(channels - 1), document.Planes());
+            WriteImageFile(std::move(document), "host-alpha-copy.png");
+
+            std::vector<unsigned char> copy;
+            unsigned width = 0, height = 0;
+            ASSERT_EQ(0u, lodepng::decode(copy, width, height, "host-alpha-copy.png", type, bitDepth));
+            ASSERT_EQ(raw.size(), copy.size());
+            // 16-bit colour passes through the host's range (nearest values); alpha is untouched.
+            const size_t sampleBytes = bitDepth / 8, pixelBytes = channels * sampleBytes;
+            for (size_t i = 0; i < raw.size(); ++i)
+                if (bitDepth == 8 || i % pixelBytes >= pixelBytes - sampleBytes)
+                {
+                    ASSERT_EQ(raw[i], copy[i]) << "byte " << i << " of " << channels << " channels of " << bitDepth
+                                               << " bits";
+                }
+        }
+    std::remove("host-alpha-test.png");
+    std::remove("host-alpha-copy.png");
+}
+
+TEST(ImageFileTest, AnImageBeyondTheProcessIsRefusedBeforeItsPixelsAreRead)
+{
+    // A header that promises 32767 x 32767 16-bit RGB pixels (6 GB), and no pixels.
+    std::vector<unsigned char> png;
+    lodepng::State state;
+    state.info_raw.colortype = LCT_RGB;
+    state.info_raw.bitdepth = 16;
+    state.info_png.color.colortype = LCT_RGB;
+    state.info_png.color.bitdepth = 16;
+    state.encoder.auto_convert = 0;
+    std::vector<unsigned char> tiny(6, 0);
+    ASSERT_EQ(0u, lodepng::encode(png, tiny, 1, 1, state));
+    png[16] = png[20] = 0;  // width and height, big-endian, become 32767
+    png[17] = png[21] = 0;
+    png[18] = png[22] = 0x7F;
+    png[19] = png[23] = 0xFF;
+    lodepng_chunk_generate_crc(png.data() + 8);
+    WriteFile("host-huge-test.png", std::vector<uint8_t>(png.begin(), png.end()));
+    try
+    {
+        ReadImageFile("host-huge-test.png");
+        ADD_FAILURE();
+    }
+    catch (const HostError& error)
+    {
+        EXPECT_EQ(std::string("not enough memory for a 32767 x 32767 image (6143 MB of pixels exceed this 32-bit process)"),
+                  error.what());
+    }
+    std::remove("host-huge-test.png");
 }

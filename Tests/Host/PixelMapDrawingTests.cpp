@@ -51,6 +51,33 @@ TEST(PixelMapDrawingTest, DrawsTheSourceRectangleAtTheDestination)
     ReleaseDC(nullptr, screen);
 }
 
+TEST(PixelMapDrawingTest, MapWithoutStepsRepeatsItsOneSample)
+{
+    // A grey map of any size over one byte: the filters paint black margins so.
+    uint8_t sample = 40;
+    PSPixelMap map = {};
+    map.version = 1;
+    map.bounds = PSVRect{-5, -8, 100, 200};
+    map.imageMode = kPSModeGrayScale;
+    map.baseAddr = &sample;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+
+    const PSVRect source = {-5, -8, 5, 2};
+    ASSERT_EQ(kPSNoErr, DrawPixelMap(&map, &source, 3, 4, memory));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(x >= 4 && x < 14 && y >= 3 && y < 13 ? RGB(40, 40, 40) : RGB(0, 0, 0), GetPixel(memory, x, y))
+                << x << ", " << y;
+
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
 TEST(PixelMapDrawingTest, RefusesWhatItCannotDraw)
 {
     RgbMap rgb;

@@ -41,6 +41,11 @@ double Quotient(double first, double second)
     return first / second;
 }
 
+double QuotientOrOne(double first, double second)
+{
+    return second == 0.0 ? 1.0 : first / second;
+}
+
 double ProductWithExp(double first, double second)
 {
     return first * std::exp(second);
@@ -130,6 +135,26 @@ void XSpatialRealProcessingFunctions::DivideInPlace(View a, View b)
     }
     else
         CombineOverWholeRaster(a, b, b, Quotient);
+}
+
+void XSpatialRealProcessingFunctions::DivideOrOne(View a, View b, View c)
+{
+    XASSERT(a.data != b.data && a.data != c.data && b.data != c.data);
+    if (SameSize(a, c) && SameSize(b, c))
+    {
+        const IppStatus status = ippsDiv_32f(b.data, a.data, c.data, ElementCount(c));
+        // The primitive has written every quotient when it reports a zero divisor; only those places are mended.
+        if (status == ippStsDivByZero)
+        {
+            for (int i = 0; i < ElementCount(c); ++i)
+                if (b.data[i] == 0.0f)
+                    c.data[i] = 1.0f;
+        }
+        else
+            CheckIntelStatus(status);
+    }
+    else
+        CombineOverWholeRaster(a, b, c, QuotientOrOne);
 }
 
 void XSpatialRealProcessingFunctions::ExpInPlace(View a)

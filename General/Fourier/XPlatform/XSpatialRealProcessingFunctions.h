@@ -23,6 +23,9 @@ class XSpatialRealProcessingFunctions
     static void SubtractConstant(View a, float constant);           // a = a - constant
     static void Divide(View a, View b, View c);                     // c = a / b; a, b, c distinct
     static void DivideInPlace(View a, View b);                      // b = a / b; a, b distinct
+    // c = a / b where b is not 0, and 1 where it is (both forms; nothing is thrown for a zero divisor): the ratio
+    // of an observed image to its model, where a model that is exactly 0 has nothing to correct. a, b, c distinct.
+    static void DivideOrOne(View a, View b, View c);
     static void ExpInPlace(View a);                                 // a = exp(a)
     static void MultiplyByExpInto(View a, View b, View c);          // c = a x exp(b); a, b, c distinct
     static void MultiplyByExp(View a, View b);                      // a = a x exp(b); a, b distinct

@@ -41,10 +41,11 @@ template <class Op> void MapWholeRaster(XFFT::XSpatialReal<2> in, XFFT::XSpatial
     MapOverRect(in, out, op, XMathRect{0, 0, out.width, out.height}, out.width / 2);
 }
 
-double Unchanged(double value)
+// The identity, as a type of its own so that the copies inline it instead of calling through a pointer.
+struct XUnchanged
 {
-    return value;
-}
+    double operator()(double value) const { return value; }
+};
 } // namespace
 
 void ClampNegativesToZero(XFFT::XSpatialReal<2> in, XFFT::XSpatialReal<2> out)
@@ -65,17 +66,17 @@ void ScaleRect(XFFT::XSpatialReal<2> in, XFFT::XSpatialReal<2> out, float factor
 
 void CopyPeriodic(XFFT::XSpatialReal<2> source, XFFT::XSpatialReal<2> destination)
 {
-    MapWholeRaster(source, destination, Unchanged);
+    MapWholeRaster(source, destination, XUnchanged());
 }
 
 void CopyRasterIntoFourierBuffer(const XRasterAccessor<2, float>& view, XFFT::XSpatialReal<2> buffer)
 {
-    MapOverRect(view, buffer, Unchanged, XMathRect{0, 0, buffer.width, buffer.height}, buffer.width / 2);
+    MapOverRect(view, buffer, XUnchanged(), XMathRect{0, 0, buffer.width, buffer.height}, buffer.width / 2);
 }
 
 void CopyFourierBufferIntoRaster(XFFT::XSpatialReal<2> buffer, const XRasterAccessor<2, float>& view)
 {
-    MapOverRect(buffer, view, Unchanged, XMathRect{view.low[0], view.low[1], view.high[0], view.high[1]},
+    MapOverRect(buffer, view, XUnchanged(), XMathRect{view.low[0], view.low[1], view.high[0], view.high[1]},
                 buffer.width / 2);
 }
 

@@ -58,7 +58,7 @@ std::string BugReportImageSummary()
     const FilterRecord* const record = XPSFilterRecordLock::GetFilterRecord();
     return "Image size:w:" + IntToString(record->imageSize.h) + ", h:" + IntToString(record->imageSize.v) + ". " +
            "Image mode:" + ImageModeName(record->imageMode) + ". " + "Colour planes: " + IntToString(record->planes) +
-           ". " + (record->maskData ? "Has lasso. " : "No lasso. ") + "Filter:" + IntToString(record->filterRect.left) +
+           ". " + (record->haveMask ? "Has lasso. " : "No lasso. ") + "Filter:" + IntToString(record->filterRect.left) +
            "," + IntToString(record->filterRect.top) + ":" + IntToString(record->filterRect.right) + "," +
            IntToString(record->filterRect.bottom);
 }

@@ -13,6 +13,9 @@ public:
 
     // A copy of `count` bytes starting `offset` bytes into the source.
     virtual XSharedLockableMemory Read(std::uint32_t offset, std::uint32_t count) = 0;
+
+    // The number of bytes in the source: every range a reader asks for lies within it.
+    virtual std::uint32_t GetSize() const = 0;
 };
 
 #endif

@@ -13,9 +13,10 @@ struct CallSlots
     bool locked;
     FilterRecord* filterRecord;
     SPBasicSuite* basicSuite;
+    unsigned long callNumber;
 };
 
-CallSlots slots = {false, 0, 0};
+CallSlots slots = {false, 0, 0, 0};
 }
 
 XPSFilterRecordLock::XPSFilterRecordLock(void* record, short selector)
@@ -23,6 +24,7 @@ XPSFilterRecordLock::XPSFilterRecordLock(void* record, short selector)
     XASSERT(!slots.locked);
     XASSERT(record != 0);
     slots.locked = true;
+    ++slots.callNumber;
     slots.filterRecord = 0;
     if (selector == kPSSelectorAbout)
     {
@@ -59,4 +61,9 @@ SPBasicSuite* XPSFilterRecordLock::GetBasicSuite()
 bool XPSFilterRecordLock::IsLocked()
 {
     return slots.locked;
+}
+
+unsigned long XPSFilterRecordLock::GetCallNumber()
+{
+    return slots.callNumber;
 }

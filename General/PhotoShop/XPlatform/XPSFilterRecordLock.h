@@ -23,6 +23,9 @@ public:
     // The basic suite of the last locked call; null when no call has delivered one.
     static SPBasicSuite* GetBasicSuite();
     static bool IsLocked();
+    // A number that changes with every lock taken: what one host call has read from
+    // the host's document may be kept for the rest of that call, never longer.
+    static unsigned long GetCallNumber();
 
 private:
     XPSFilterRecordLock(const XPSFilterRecordLock&);

@@ -23,3 +23,8 @@ XSharedLockableMemory XPSHandleDataReader::Read(std::uint32_t offset, std::uint3
         std::memcpy(lock.GetData(), handle->GetData() + offset, count);
     return copy;
 }
+
+std::uint32_t XPSHandleDataReader::GetSize() const
+{
+    return size;
+}

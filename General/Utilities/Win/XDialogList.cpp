@@ -5,6 +5,11 @@
 void XDialogList::Setup(HWND dialog, int controlId, const std::vector<std::string>& texts)
 {
     Attach(dialog, controlId);
+    Fill(texts);
+}
+
+void XDialogList::Fill(const std::vector<std::string>& texts)
+{
     Clear();
     for (std::size_t index = 0; index < texts.size(); ++index)
         InsertItem(texts[index], static_cast<int>(index));
@@ -33,16 +38,30 @@ void XDialogList::SelectText(const std::string& text)
     SendMessageA(GetWindow(), CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void XDialogList::SelectExactText(const std::string& text)
+{
+    const LRESULT count = SendMessageA(GetWindow(), CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index)
+        if (GetText(index) == text)
+        {
+            SetSelection(static_cast<int>(index));
+            return;
+        }
+}
+
 std::string XDialogList::GetSelectedText() const
 {
+    const LRESULT selected = SendMessageA(GetWindow(), CB_GETCURSEL, 0, 0);
+    return selected == CB_ERR ? std::string() : GetText(selected);
+}
+
+std::string XDialogList::GetText(LRESULT index) const
+{
     const HWND list = GetWindow();
-    const LRESULT selected = SendMessageA(list, CB_GETCURSEL, 0, 0);
-    if (selected == CB_ERR)
-        return std::string();
-    const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, selected, 0);
+    const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, index, 0);
     if (length == CB_ERR)
         return std::string();
     std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    SendMessageA(list, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(&text[0]));
+    SendMessageA(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
     return std::string(&text[0]);
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "XAssert.h"
+#include "XDialog.h"
 
 namespace
 {
@@ -81,4 +82,43 @@ XPointerManager::XPointerAction::XPointerAction(XPointerManager& owner, unsigned
 XPointerManager::XPointerAction::~XPointerAction()
 {
     manager.RemoveAction(key);
+}
+
+XPointerManager::XDraggingPointerAction::XDraggingPointerAction(XPointerManager& owner, XDialog& draggedIn,
+                                                                XPSProxy& dragged, int x, int y)
+    : XPointerAction(owner, kDraggingKey, kHandWhileDragging), dialog(draggedIn), proxy(dragged), lastX(x),
+      lastY(y)
+{
+    SetCapture(dialog.GetWindow());
+}
+
+XPointerManager::XDraggingPointerAction::~XDraggingPointerAction()
+{
+    ReleaseCapture();
+}
+
+XDialog& XPointerManager::XDraggingPointerAction::GetDialog() const
+{
+    return dialog;
+}
+
+XPSProxy& XPointerManager::XDraggingPointerAction::GetProxy() const
+{
+    return proxy;
+}
+
+int XPointerManager::XDraggingPointerAction::GetLastX() const
+{
+    return lastX;
+}
+
+int XPointerManager::XDraggingPointerAction::GetLastY() const
+{
+    return lastY;
+}
+
+void XPointerManager::XDraggingPointerAction::SetLastPosition(int x, int y)
+{
+    lastX = x;
+    lastY = y;
 }

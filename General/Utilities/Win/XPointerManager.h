@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 
+class XDialog;
+class XPSProxy;
+
 // Decides the mouse pointer of the open filter dialog. Parts of the dialog register their
 // wishes as actions under a key; the action with the greatest key (compared unsigned)
 // decides, so a drag (the greatest key) wins over hovering (key 0). With no action the
@@ -48,6 +51,28 @@ public:
 
         XPointerManager& manager;
         unsigned key;
+    };
+
+    // The drag of a preview pane: from mouse-button-down over a pane to the next
+    // button-up. It captures the mouse for the dialog while it lives; ending it releases
+    // the capture and then removes its action.
+    class XDraggingPointerAction : public XPointerAction
+    {
+    public:
+        XDraggingPointerAction(XPointerManager& manager, XDialog& dialog, XPSProxy& proxy, int x, int y);
+        ~XDraggingPointerAction() override;
+
+        XDialog& GetDialog() const;
+        XPSProxy& GetProxy() const;
+        int GetLastX() const;
+        int GetLastY() const;
+        void SetLastPosition(int x, int y);
+
+    private:
+        XDialog& dialog;
+        XPSProxy& proxy;
+        int lastX;
+        int lastY;
     };
 
 private:

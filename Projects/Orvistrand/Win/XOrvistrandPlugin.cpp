@@ -1,7 +1,7 @@
 #include "XOrvistrandPlugin.h"
 
 #include "XOrvistrandAlgorithm.h"
-#include "XPSPluginDialog.h"
+#include "XOrvistrandDialog.h"
 
 XOrvistrandPlugin::~XOrvistrandPlugin()
 {
@@ -29,7 +29,7 @@ boost::shared_ptr<XPSAlgorithm> XOrvistrandPlugin::CreateAlgorithm()
 
 boost::shared_ptr<XPSPluginDialog> XOrvistrandPlugin::CreateDialog()
 {
-    return boost::shared_ptr<XPSPluginDialog>();
+    return boost::shared_ptr<XPSPluginDialog>(new XOrvistrandDialog());
 }
 
 std::string XOrvistrandPlugin::GetAboutText() const

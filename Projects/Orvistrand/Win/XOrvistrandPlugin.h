@@ -14,8 +14,6 @@ public:
     std::string GetVersionString() const override;
     bool HasVersionSuffix() const override;
     boost::shared_ptr<XPSAlgorithm> CreateAlgorithm() override;
-    // The filter has no dialog of its own yet: empty, so a Start after Parameters
-    // fails with the framework's report instead of running on unconfirmed values.
     boost::shared_ptr<XPSPluginDialog> CreateDialog() override;
     std::string GetAboutText() const override;
 };

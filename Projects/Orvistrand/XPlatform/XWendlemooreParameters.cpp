@@ -90,6 +90,16 @@ float XWendlemooreParameters::GetAmount() const
     return amount;
 }
 
+void XWendlemooreParameters::SetRadius(float newRadius)
+{
+    radius = newRadius;
+}
+
+void XWendlemooreParameters::SetAmount(float newAmount)
+{
+    amount = newAmount;
+}
+
 float XWendlemooreParameters::GetThirdValue() const
 {
     return thirdValue;

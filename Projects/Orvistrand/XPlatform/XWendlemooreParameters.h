@@ -37,6 +37,9 @@ public:
 
     float GetRadius() const;
     float GetAmount() const;
+    // The dialog edits its clone through these; the values are taken as they are.
+    void SetRadius(float newRadius);
+    void SetAmount(float newAmount);
     float GetThirdValue() const;
     float GetFlag() const;
 

@@ -1,7 +1,7 @@
 #include "XTamberlanePlugin.h"
 
-#include "XPSPluginDialog.h"
 #include "XTamberlaneAlgorithm.h"
+#include "XTamberlaneDialog.h"
 
 XTamberlanePlugin::~XTamberlanePlugin()
 {
@@ -29,9 +29,7 @@ boost::shared_ptr<XPSAlgorithm> XTamberlanePlugin::CreateAlgorithm()
 
 boost::shared_ptr<XPSPluginDialog> XTamberlanePlugin::CreateDialog()
 {
-    // The noise-reduction dialogs are not built yet: a Start that asks for the
-    // dialog has none to show.
-    return boost::shared_ptr<XPSPluginDialog>();
+    return boost::shared_ptr<XPSPluginDialog>(new XTamberlaneDialog());
 }
 
 std::string XTamberlanePlugin::GetAboutText() const

@@ -56,3 +56,13 @@ float XTamberlaneParamRegistry::GetColourNoise() const
 {
     return colourNoise;
 }
+
+void XTamberlaneParamRegistry::SetLuminanceNoise(float strength)
+{
+    luminanceNoise = strength;
+}
+
+void XTamberlaneParamRegistry::SetColourNoise(float strength)
+{
+    colourNoise = strength;
+}

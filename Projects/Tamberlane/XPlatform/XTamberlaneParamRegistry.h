@@ -26,6 +26,9 @@ public:
 
     float GetLuminanceNoise() const;
     float GetColourNoise() const;
+    // The dialog edits its clone through these.
+    void SetLuminanceNoise(float strength);
+    void SetColourNoise(float strength);
 
 private:
     float luminanceNoise;

@@ -1,24 +1,25 @@
 #include "TestFilterDialog.h"
 
+#include <commctrl.h>
+
 #include "FilterRecord.h"
 #include "TestFilterAlgorithm.h"
 #include "TestFilterOptions.h"
 #include "TestFilterParameters.h"
 #include "XPSDialogProcedures.h"
 #include "XPSFilterRecordLock.h"
-#include "XPSPlugin.h"
 #include "XPSPluginInstance.h"
 
-bool TestFilterDialog::RunWithParameters(boost::shared_ptr<XPSAlgorithm> /*algorithm*/,
-                                         boost::shared_ptr<XSelfDescriber> startParameters)
+namespace
 {
-    parameters = startParameters->Clone();
-    return RunAndRethrow();
+// The trackbar runs over 0..1000 for amounts 0.0..100.0.
+const float kPositionsPerAmount = 10.0f;
 }
 
-boost::shared_ptr<XSelfDescriber> TestFilterDialog::GetParameters() const
+TestFilterDialog::~TestFilterDialog()
 {
-    return parameters;
+    XPointerManager::UpdatePointerFromCurrentManager();
+    SetTestFilterOption("PointerAtClose", GetCursor() == LoadCursorA(0, IDC_HAND) ? "hand" : "arrow");
 }
 
 bool TestFilterDialog::Run()
@@ -27,29 +28,90 @@ bool TestFilterDialog::Run()
     return DialogBoxParamA(GetPluginInstance(), "TESTFILTERDIALOG", parent, StaticXPSPluginDialogEventHandler, 0) == 1;
 }
 
-INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM /*lParam*/)
+INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TestFilterParameters& settings = dynamic_cast<TestFilterParameters&>(*parameters);
-    if (message == WM_INITDIALOG)
-    {
-        SetWindow(window);
-        CheckDlgButton(window, kInvert, settings.Inverts() ? BST_CHECKED : BST_UNCHECKED);
-        SetItemText(kVersionLine, VersionLine(GetPlugin()));
-        RaiseTestFailure(GetTestFilterOption("DialogFailure"));
+    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
         return TRUE;
-    }
-    if (message == WM_COMMAND)
+    if (message == WM_NOTIFY)
     {
-        switch (LOWORD(wParam))
-        {
-        case IDOK:
-            settings.SetInverts(IsDlgButtonChecked(window, kInvert) == BST_CHECKED);
-            EndDialog(1);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(0);
-            return TRUE;
-        }
+        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
     }
-    return FALSE;
+    if (message == WM_HSCROLL)
+    {
+        if (initialised && HWND(lParam) == amount.GetWindow())
+        {
+            TakeAmount(amount.GetPosition());
+            UpdateResultProxy(IsLivePreview());
+            RedrawProxies();
+        }
+        return 0;
+    }
+    return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+void TestFilterDialog::OnInitDialog(HWND window, POINT point)
+{
+    InitDialog(window, point);
+    InitCameraSelection(window, point);
+    amount.Setup(window, kAmountSlider, 0, kSliderMaximum, 100, 100, 0, false);
+    amount.SetPosition(int(Settings().GetAmount() * kPositionsPerAmount));
+    SetItemFloat(kAmountText, Settings().GetAmount());
+    CheckDlgButton(window, kInvert, Settings().Inverts() ? BST_CHECKED : BST_UNCHECKED);
+    RaiseTestFailure(GetTestFilterOption("DialogFailure"));
+    UpdateResultProxy(true);
+    initialised = true;
+}
+
+bool TestFilterDialog::OnCommand(int controlId)
+{
+    if (controlId != kInvert)
+        return HandleSharedCommand(controlId);
+    Settings().SetInverts(IsDlgButtonChecked(GetWindow(), kInvert) == BST_CHECKED);
+    UpdateResultProxy(true);
+    RedrawProxies();
+    return true;
+}
+
+void TestFilterDialog::CreateProxies()
+{
+    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+}
+
+void TestFilterDialog::UpdateResultProxy(bool recompute)
+{
+    if (initialised && recompute)
+        RaiseTestFailure(GetTestFilterOption("HandlerFailure"));
+    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+}
+
+bool TestFilterDialog::IsLivePreview()
+{
+    return GetTestFilterOption("LivePreview") == "yes";
+}
+
+TestFilterParameters& TestFilterDialog::Settings() const
+{
+    return dynamic_cast<TestFilterParameters&>(GetEditedParameters());
+}
+
+void TestFilterDialog::OnNotify(const NMHDR& header)
+{
+    if (header.idFrom == UINT_PTR(kAmountArrows) && header.code == UINT(UDN_DELTAPOS))
+    {
+        // Over the arrows' default range (100 down to 0) the up arrow reports -1: the trackbar
+        // moves by minus the delta, up meaning right.
+        const NMUPDOWN& arrows = reinterpret_cast<const NMUPDOWN&>(header);
+        TakeAmount(NudgeSlider(amount, kAmountText, -arrows.iDelta));
+        UpdateResultProxy(true);
+        RedrawProxies();
+    }
+    else if (header.idFrom == UINT_PTR(kAmountSlider) && header.code == UINT(NM_RELEASEDCAPTURE))
+        OnMouseUp();
+}
+
+void TestFilterDialog::TakeAmount(int position)
+{
+    Settings().SetAmount(float(position) / kPositionsPerAmount);
+    SetItemFloat(kAmountText, Settings().GetAmount());
 }

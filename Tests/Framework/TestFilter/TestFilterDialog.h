@@ -1,28 +1,46 @@
 #ifndef TESTFILTERDIALOG_H
 #define TESTFILTERDIALOG_H
 
-#include "XPSPluginDialog.h"
+#include "XDialogSlider.h"
+#include "XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection.h"
 
-// The test filter's dialog: an "Invert" check box, OK and Cancel. It raises the failure
-// of the DialogFailure option while it initialises.
-class TestFilterDialog : public XPSPluginDialog
+class TestFilterParameters;
+
+// The test filter's dialog: the Result and Original panes with the zoom, the Amount
+// setting (trackbar, number box, arrows), an "Invert" check box, the camera lines and
+// lists, OK and Cancel. Its test options make it fail while it initialises or recomputes,
+// and choose a live preview.
+class TestFilterDialog : public XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection
 {
 public:
     enum ControlId
     {
         kInvert = 10,
-        kVersionLine = 100
+        kAmountSlider = 11,
+        kAmountText = 16,
+        kAmountArrows = 18
     };
 
-    bool RunWithParameters(boost::shared_ptr<XPSAlgorithm> algorithm,
-                           boost::shared_ptr<XSelfDescriber> parameters) override;
-    boost::shared_ptr<XSelfDescriber> GetParameters() const override;
+    // Records the pointer the manager decides now that the run is over.
+    ~TestFilterDialog() override;
 
     bool Run() override;
     INT_PTR DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    void OnInitDialog(HWND window, POINT point) override;
+    bool OnCommand(int controlId) override;
+    void CreateProxies() override;
+    void UpdateResultProxy(bool recompute) override;
+    bool IsLivePreview() override;
+
 private:
-    boost::shared_ptr<XSelfDescriber> parameters;
+    TestFilterParameters& Settings() const;
+    void OnNotify(const NMHDR& header);
+    // The amount of the trackbar's position, into the parameters and the number box.
+    void TakeAmount(int position);
+
+    XDialogSlider amount;
+    bool initialised = false;
 };
 
 #endif

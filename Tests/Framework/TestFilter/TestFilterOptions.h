@@ -8,7 +8,13 @@
 //   StartFailure   "assertion", "abort", "held-abort", "out-of-memory", "foreign" or
 //                  "empty-description": raised by the algorithm's run during Start;
 //   DialogFailure  "assertion" or "abort": raised by the dialog procedure at WM_INITDIALOG;
+//   HandlerFailure "assertion" or "abort": raised by the dialog whenever it recomputes the
+//                  result pane after its initialisation;
+//   LivePreview    "yes": the dialog recomputes the result pane during drags and trackbar
+//                  movements;
 //   VersionSuffix  "yes": the version carries the suffix;
+//   PointerAtClose (written by the filter) "hand" or "arrow": the pointer the dialog's
+//                  pointer manager decides once the modal run is over;
 //   IntelInitCalls (written by the filter) how often IPP's dispatch initialisation ran.
 const char* const kTestFilterOptionsKey = "SOFTWARE\\Pellucine\\TestFilterOptions";
 

@@ -6,10 +6,11 @@
 namespace
 {
 const int kInvertKey = 0;
+const int kAmountKey = 1;
 }
 
-TestFilterParameters::TestFilterParameters(bool invert)
-    : invert(invert)
+TestFilterParameters::TestFilterParameters(bool invert, float amount)
+    : XParametersThatCanProvideOTFInformation(amount), invert(invert)
 {
 }
 
@@ -27,6 +28,7 @@ boost::shared_ptr<XDataHolder> TestFilterParameters::Describe() const
 {
     boost::shared_ptr<XDataHolder> description = CreateDataHolder();
     description->SetBool(kInvertKey, invert);
+    description->SetFloat(kAmountKey, GetAmount());
     return description;
 }
 
@@ -37,5 +39,7 @@ boost::shared_ptr<XSelfDescriber> TestFilterParameters::Clone() const
 
 boost::shared_ptr<XSelfDescriber> TestFilterParameters::CreateFromDescription(const XDataHolder& description) const
 {
-    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey)));
+    // Settings saved before the amount existed keep the default amount.
+    const float savedAmount = description.HasKey(kAmountKey) ? description.GetFloat(kAmountKey) : GetAmount();
+    return boost::shared_ptr<XSelfDescriber>(new TestFilterParameters(description.GetBool(kInvertKey), savedAmount));
 }

@@ -1,13 +1,16 @@
 #ifndef TESTFILTERPARAMETERS_H
 #define TESTFILTERPARAMETERS_H
 
-#include "XSelfDescriber.h"
+#include "XParametersThatCanProvideOTFInformation.h"
 
-// One saved setting: whether the test filter inverts (key 0, bool; default true).
-class TestFilterParameters : public XSelfDescriber
+// The saved settings: whether the test filter inverts (key 0, bool; default true) and an
+// amount that only the dialog shows (key 1, float, 0.0 to 100.0; default 50.0). As the
+// parameters of a lens-modelling filter they carry the user's camera selection when the
+// document's EXIF data ask for one.
+class TestFilterParameters : public XParametersThatCanProvideOTFInformation
 {
 public:
-    explicit TestFilterParameters(bool invert = true);
+    explicit TestFilterParameters(bool invert = true, float amount = 50.0f);
 
     bool Inverts() const;
     void SetInverts(bool invert);

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpatialCase{"Square", [](View a, View, View c) { F::Square(a, c); }, 2},
                     SpatialCase{"Divide", [](View a, View b, View c) { F::Divide(a, b, c); }, 2},
                     SpatialCase{"DivideInPlace", [](View a, View b, View) { F::DivideInPlace(a, b); }, 1},
+                    SpatialCase{"DivideOrOne", [](View a, View b, View c) { F::DivideOrOne(a, b, c); }, 2},
                     SpatialCase{"MultiplyByExpInto", [](View a, View b, View c) { F::MultiplyByExpInto(a, b, c); }, 2}),
     [](const testing::TestParamInfo<SpatialCase>& info) { return info.param.name; });
 
@@ -156,6 +157,22 @@ TEST(SpatialProcessing, ZeroDivisorThrowsAfterWritingEveryElementOnlyInThePrimit
     std::vector<float> divisor = {0}, big(4, 1.0f), quotient(4);
     F::Divide(ViewOf(big, 2, 2), ViewOf(divisor, 1, 1), ViewOf(quotient, 2, 2));
     EXPECT_EQ(std::vector<float>(4, std::numeric_limits<float>::infinity()), quotient);
+}
+
+// Where the divisor is 0 (also -0, also with a dividend of 0) the ratio is 1 in both forms; nothing is thrown and the
+// operands are only read.
+TEST(SpatialProcessing, ZeroDivisorGivesOneInBothFormsOfDivideOrOne)
+{
+    std::vector<float> a = {1, 0, 3, 4}, b = {0, -0.0f, 2, 4}, c(4, -1.0f);
+    EXPECT_NO_THROW(F::DivideOrOne(ViewOf(a, 2, 2), ViewOf(b, 2, 2), ViewOf(c, 2, 2)));
+    EXPECT_EQ((std::vector<float>{1, 1, 1.5f, 1}), c);
+    EXPECT_EQ((std::vector<float>{1, 0, 3, 4}), a);
+    EXPECT_EQ((std::vector<float>{0, -0.0f, 2, 4}), b);
+
+    // The dividend at 2 x 1 repeats over the 2 x 2 divisor and quotient: the sweep form.
+    std::vector<float> smallA = {0, 6}, divisor = {0, 4, 0, 3}, swept(4, -1.0f);
+    EXPECT_NO_THROW(F::DivideOrOne(ViewOf(smallA, 2, 1), ViewOf(divisor, 2, 2), ViewOf(swept, 2, 2)));
+    EXPECT_EQ((std::vector<float>{1, 1.5f, 1, 2}), swept);
 }
 
 namespace

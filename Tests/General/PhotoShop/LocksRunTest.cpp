@@ -8,8 +8,10 @@
 #include "XDataHolder.h"
 #include "XPSAlgorithm.h"
 #include "XPSException.h"
+#include "XPSInputImageLock.h"
 #include "XPSLevel.h"
 #include "XPSLockedPixelBuffer.h"
+#include "XPSPixelMapFunctions.h"
 #include "XPSProgressBar.h"
 #include "XPSTileLayout.h"
 #include "XSelfDescriber.h"
@@ -32,7 +34,7 @@ int MaximumSample(int mode)
     return XPSPixelMap::GetBytesPerChannel(mode) == 1 ? 255 : 32768;
 }
 
-// Inverts every sample of the tiles it is given and records them.
+// Fills every tile it is given with the inverted input at the tile's level, and records the tiles.
 class XInvertingAlgorithm : public XPSAlgorithm
 {
 public:
@@ -47,6 +49,8 @@ public:
     {
         tiles.push_back(map.GetRect());
         levels.push_back(level);
+        const XPSInputImageLock input(map.GetRect(), level);
+        ConvertPixelMap(input.GetPixelMap(), map);
         const int maximum = MaximumSample(map.imageMode);
         if (XPSPixelMap::GetBytesPerChannel(map.imageMode) == 1)
             Invert(map.GetPlane8(), maximum);
@@ -282,7 +286,7 @@ void CheckPreview(const XDocumentKind& kind, const XPreviewCase& preview)
             for (int z = 0; z < kind.planes; ++z)
             {
                 const int unfiltered = XHostCallFixture::SampleValue(x * scale / block, y * scale / block, z);
-                const int expected = filtered ? maximum : unfiltered;
+                const int expected = filtered ? maximum - unfiltered : unfiltered;
                 const int actual = kind.bytesPerSample == 1 ? map.GetPlane8().At(x, y, z) : map.GetPlane16().At(x, y, z);
                 ASSERT_EQ(actual, expected) << "pixel " << x << ", " << y << ", plane " << z;
             }

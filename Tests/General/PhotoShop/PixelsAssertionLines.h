@@ -31,6 +31,6 @@ const int kEmptyPixelAddressLine = 68;
 // XPSTileLayout.cpp
 const int kTileStepLine = 39;
 // XPSLevel.cpp
-const int kLevelRangeLine = 10;
+const int kLevelRangeLine = 19;
 
 #endif

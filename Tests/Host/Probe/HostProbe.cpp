@@ -1,7 +1,12 @@
 // A minimal filter plug-in that exercises the host from the filter's side: it inverts the filter
 // rectangle band by band through advanceState (or through Continue calls), reports progress and
 // checks abort, shows a dialog with one trackbar after Parameters, and, as the environment
-// variable HOST_PROBE asks, opens a message box or reads the document's EXIF property.
+// variable HOST_PROBE asks, opens a message box or reads the document's EXIF property, or makes
+// one of the mistakes a strict host must catch: "skip-sample" leaves the second sample of the
+// filter rectangle's second row unwritten, "skip-band" never asks for the last band of rows,
+// "dense-rows" takes every buffer as dense rows of
+// interleaved pixels whatever the steps say, "stale-read" reads the first band's input buffer
+// again after asking for the second.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -28,17 +33,61 @@ std::string Behaviour()
     return value;
 }
 
+// What the dialog received from the person, for HOST_PROBE=log: shown in a message box at OK.
+std::string received;
+
+void Receive(const std::string& event)
+{
+    received += (received.empty() ? "" : "|") + event;
+}
+
+std::string Point(LPARAM lParam)
+{
+    return std::to_string(short(LOWORD(lParam))) + "," + std::to_string(short(HIWORD(lParam)));
+}
+
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
     case WM_INITDIALOG:
         SendDlgItemMessageA(dialog, 11, TBM_SETRANGE, TRUE, MAKELONG(0, 1000));
+        // "Alphabet" before "Alpha": a choice by the text's beginning would find the wrong one.
+        for (const char* entry : {"Alphabet", "Alpha", "Beta"})
+            SendDlgItemMessageA(dialog, 20, CB_ADDSTRING, 0, LPARAM(entry));
+        SendDlgItemMessageA(dialog, 20, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageA(dialog, 21, UDM_SETRANGE32, 0, 10);
+        received.clear();
+        return TRUE;
+    case WM_NOTIFY:
+    {
+        const NMUPDOWN& arrows = *reinterpret_cast<const NMUPDOWN*>(lParam);
+        if (arrows.hdr.code == UINT(UDN_DELTAPOS))
+            Receive("delta " + std::to_string(arrows.hdr.idFrom) + " " + std::to_string(arrows.iDelta));
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+        Receive("down " + Point(lParam));
+        return TRUE;
+    case WM_MOUSEMOVE:
+        Receive("move " + Point(lParam));
+        return TRUE;
+    case WM_LBUTTONUP:
+        Receive("up " + Point(lParam));
         return TRUE;
     case WM_HSCROLL:
         amount = int(SendMessageA(HWND(lParam), TBM_GETPOS, 0, 0));
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) == 20 && HIWORD(wParam) == CBN_SELCHANGE)
+        {
+            char entry[32] = {0};
+            GetDlgItemTextA(dialog, 20, entry, sizeof entry);
+            Receive(std::string("choose ") + entry);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == 23)
+            Receive("clicked 23");
         if (LOWORD(wParam) == 3)
         {
             MessageBoxA(dialog, "Probe info", "Probe", MB_OK);
@@ -46,6 +95,8 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         }
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
         {
+            if (Behaviour() == "log")
+                MessageBoxA(dialog, received.c_str(), "Probe received", MB_OK);
             EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
             return TRUE;
         }
@@ -80,23 +131,48 @@ void EmptyRectangles(FilterRecord& record)
     record.inRect = record.outRect = record.filterRect = record.maskRect = PSRect{0, 0, 0, 0};
 }
 
+// Where sample (x, y, plane) of a buffer lies, from the record's steps (0 stands for the
+// interleaved default) or, for the dense-rows mistake, as if the rows were dense.
+struct Steps
+{
+    int row;
+    int column;
+    int plane;
+};
+
+Steps BufferSteps(const FilterRecord& record, const PSRect& rect, int rowBytes, int columnBytes, int planeBytes)
+{
+    const int size = BytesPerSample(record);
+    const int pixel = record.planes * size;
+    if (Behaviour() == "dense-rows")
+        return Steps{(rect.right - rect.left) * pixel, pixel, size};
+    return Steps{rowBytes, columnBytes != 0 ? columnBytes : pixel, planeBytes != 0 ? planeBytes : size};
+}
+
 // Writes the served band's result into the output buffer.
 void ProcessBand(const FilterRecord& record)
 {
     const int size = BytesPerSample(record);
     const int maximum = MaximumSample(record);
+    const Steps in = BufferSteps(record, record.inRect, record.inRowBytes, record.inColumnBytes, record.inPlaneBytes);
+    const Steps out =
+        BufferSteps(record, record.outRect, record.outRowBytes, record.outColumnBytes, record.outPlaneBytes);
+    const bool skipOne = Behaviour() == "skip-sample";
     for (int y = 0; y < record.inRect.bottom - record.inRect.top; ++y)
         for (int x = 0; x < record.inRect.right - record.inRect.left; ++x)
             for (int plane = 0; plane < record.planes; ++plane)
             {
-                const uint8_t* in = static_cast<const uint8_t*>(record.inData) + y * record.inRowBytes +
-                                    x * record.inColumnBytes + plane * record.inPlaneBytes;
-                uint8_t* out = static_cast<uint8_t*>(record.outData) + y * record.outRowBytes +
-                               x * record.outColumnBytes + plane * record.outPlaneBytes;
+                if (skipOne && plane == 0 && record.inRect.left + x == record.filterRect.left + 1 &&
+                    record.inRect.top + y == record.filterRect.top + 1)
+                    continue;
+                const uint8_t* source = static_cast<const uint8_t*>(record.inData) + y * in.row + x * in.column +
+                                        plane * in.plane;
+                uint8_t* target =
+                    static_cast<uint8_t*>(record.outData) + y * out.row + x * out.column + plane * out.plane;
                 uint16_t value = 0;
-                std::memcpy(&value, in, size_t(size));
+                std::memcpy(&value, source, size_t(size));
                 value = uint16_t(amount > 0 ? amount * maximum / 1000 : maximum - value);
-                std::memcpy(out, &value, size_t(size));
+                std::memcpy(target, &value, size_t(size));
             }
 }
 
@@ -143,14 +219,21 @@ int16_t Start(FilterRecord& record)
         return kPSNoErr;
     }
     const int bands = (record.filterRect.bottom - record.filterRect.top + kBandRows - 1) / kBandRows;
+    const volatile uint8_t* firstInput = nullptr;
     for (int band = 0; band < bands; ++band)
     {
+        if (behaviour == "skip-band" && band == bands - 1)
+            break;
         AskForBand(record, record.filterRect.top + band * kBandRows);
         const PSOSErr error = record.advanceState();
         if (error == kPSUserCanceledErr)
             return kPSReportedFailure;
         if (error != kPSNoErr)
             return error;
+        if (band == 0)
+            firstInput = static_cast<const volatile uint8_t*>(record.inData);
+        else if (behaviour == "stale-read")
+            amount = *firstInput;
         ProcessBand(record);
         record.progressProc(band + 1, bands);
         if (record.abortProc())

@@ -1,6 +1,8 @@
 // The algorithm's tile processing at a reduced level (as the dialog's preview
 // runs it), linked into the test and fed by the stand-in host's pixel exchange.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -12,8 +14,7 @@
 #include "PixelExchange.h"
 #include "XOrvistrandAlgorithm.h"
 #include "XPSFilterRecordLock.h"
-#include "XPSInputImageLock.h"
-#include "XPSPixelMapFunctions.h"
+#include "XPSPixelMap.h"
 #include "XWendlemooreParameters.h"
 
 namespace
@@ -72,13 +73,19 @@ namespace
             return result;
         }
 
-        // The input at a level, as the locks deliver it.
-        static std::vector<unsigned char> Input(const XMathRect& region, int level)
+        // The document at level -1, reduced here rather than by the host: each sample the mean
+        // of its 2 x 2 block, halves rounded up.
+        HostDocument HalfSize() const
         {
-            std::vector<unsigned char> samples(std::size_t(region.Width()) * region.Height(), 0);
-            XPSInputImageLock input(region, level);
-            ConvertPixelMap(input.GetPixelMap(), XPSPixelMap(region, kPSModeGrayScale, samples.data()));
-            return samples;
+            HostDocument half(document.Width() / 2, document.Height() / 2, 1, 1);
+            for (int y = 0; y < half.Height(); ++y)
+                for (int x = 0; x < half.Width(); ++x)
+                {
+                    const int sum = document.Sample(2 * x, 2 * y, 0) + document.Sample(2 * x + 1, 2 * y, 0) +
+                                    document.Sample(2 * x, 2 * y + 1, 0) + document.Sample(2 * x + 1, 2 * y + 1, 0);
+                    half.SetSample(x, y, 0, std::uint16_t((sum + 2) / 4));
+                }
+            return half;
         }
 
         HostDocument document;
@@ -97,16 +104,16 @@ TEST_F(XOrvistrandAlgorithmAtLevel, ReadsTheImageAtTheTilesLevel)
     // The region at level -1 reaches the image's right edge (100 pixels wide there).
     const XMathRect region = {30, 10, 100, 50};
     const std::vector<unsigned char> result = Filtered(region, -1, 0.0f, 0.3f);
-    const std::vector<unsigned char> reduced = Input(region, -1);
+    const HostDocument reduced = HalfSize();
     int largest = 0;
-    for (std::size_t i = 0; i < result.size(); ++i)
-    {
-        const double expected = std::trunc(255.0 * std::pow(reduced[i] / 255.0 + 1e-6, 0.7));
-        largest = std::max(largest, std::abs(int(expected) - int(result[i])));
-    }
+    for (int y = region.y0; y < region.y1; ++y)
+        for (int x = region.x0; x < region.x1; ++x)
+        {
+            const double expected = std::trunc(255.0 * std::pow(reduced.Sample(x, y, 0) / 255.0 + 1e-6, 0.7));
+            const int filtered = result[std::size_t(y - region.y0) * region.Width() + (x - region.x0)];
+            largest = std::max(largest, std::abs(int(expected) - filtered));
+        }
     EXPECT_LE(largest, 1);
-    // The level's image is not the full one.
-    EXPECT_NE(document.Sample(30, 10, 0), reduced[0]);
 }
 
 // At level -1 the radius of the settings is halved: filtering the half-size image
@@ -116,12 +123,7 @@ TEST_F(XOrvistrandAlgorithmAtLevel, ScalesTheRadiusToTheLevel)
     Serve(document);
     const XMathRect region = {10, 5, 90, 55};
     const std::vector<unsigned char> atLevel = Filtered(region, -1, 60.0f, 0.6f);
-    const std::vector<unsigned char> reducedImage = Input({0, 0, 100, 60}, -1);
-
-    HostDocument halfSize(100, 60, 1, 1);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            halfSize.SetSample(x, y, 0, reducedImage[std::size_t(y) * 100 + x]);
+    const HostDocument halfSize = HalfSize();
     Serve(halfSize);
     EXPECT_EQ(Filtered(region, 0, 30.0f, 0.6f), atLevel);
     EXPECT_NE(Filtered(region, 0, 60.0f, 0.6f), atLevel);

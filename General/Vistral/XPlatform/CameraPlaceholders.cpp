@@ -1,0 +1,11 @@
+#include "CameraPlaceholders.h"
+
+std::string CameraMakePlaceholder()
+{
+    return " Manufacturer...";
+}
+
+std::string CameraModelPlaceholder()
+{
+    return " Model...";
+}

@@ -1,0 +1,127 @@
+#include "XCorvalenzeDialog.h"
+
+#include "CorvalenzeNoiseScale.h"
+#include "XAssert.h"
+#include "XBrindlemarParameters.h"
+#include "XLogarithmicSliderMapping.h"
+#include "XPSDialogRefresh.h"
+#include "XPSFilterDialogRun.h"
+#include "XPSSettingNotification.h"
+
+namespace
+{
+    const int kTicFrequency = 100;
+    const int kPageSize = 100;
+}
+
+XCorvalenzeDialog::~XCorvalenzeDialog()
+{
+}
+
+bool XCorvalenzeDialog::Run()
+{
+    return RunFilterDialogResource("CORVALENZEDIALOG");
+}
+
+INT_PTR XCorvalenzeDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))
+        return TRUE;
+    if (message == WM_NOTIFY)
+    {
+        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    }
+    if (message == WM_HSCROLL)
+    {
+        OnSliderScroll(HWND(lParam));
+        return 0;
+    }
+    return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+void XCorvalenzeDialog::OnInitDialog(HWND window, POINT point)
+{
+    InitDialog(window, point);
+    InitCameraSelection(window, point);
+    blurSlider.Setup(window, kBlurSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    blurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), blurSlider.GetRangeSize()));
+    SetItemFloat(kBlurText, Settings().GetAmount());
+    blurArrows.Attach(window, kBlurArrows);
+    SetItemText(kCameraStatusLine, CameraStatusLabel());
+    noiseSlider.Setup(window, kNoiseSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    noiseSlider.SetPosition(SliderPositionFromNoise(Settings().GetSecondAmount(), noiseSlider.GetRangeSize()));
+    SetItemFloat(kNoiseText, NoiseShown(Settings().GetSecondAmount()));
+    noiseArrows.Attach(window, kNoiseArrows);
+    RecomputeAndShow(*this);
+}
+
+bool XCorvalenzeDialog::OnCommand(int controlId)
+{
+    return HandleSharedCommand(controlId);
+}
+
+void XCorvalenzeDialog::CreateProxies()
+{
+    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+}
+
+void XCorvalenzeDialog::UpdateResultProxy(bool recompute)
+{
+    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+}
+
+bool XCorvalenzeDialog::IsLivePreview()
+{
+    return false;
+}
+
+XBrindlemarParameters& XCorvalenzeDialog::Settings() const
+{
+    XBrindlemarParameters* settings = dynamic_cast<XBrindlemarParameters*>(&GetEditedParameters());
+    XASSERT(settings != 0);
+    return *settings;
+}
+
+void XCorvalenzeDialog::TakeBlurPosition(int position)
+{
+    Settings().SliderFractionToLogValue(SliderFractionFromPosition(position, blurSlider.GetRangeSize()));
+    SetItemFloat(kBlurText, Settings().GetAmount());
+}
+
+void XCorvalenzeDialog::TakeNoisePosition(int position)
+{
+    Settings().SetSecondAmount(NoiseFromSliderFraction(SliderFractionFromPosition(position, noiseSlider.GetRangeSize())));
+    SetItemFloat(kNoiseText, NoiseShown(Settings().GetSecondAmount()));
+}
+
+void XCorvalenzeDialog::OnSliderScroll(HWND trackbar)
+{
+    if (trackbar == blurSlider.GetWindow())
+        TakeBlurPosition(blurSlider.GetPosition());
+    else if (trackbar == noiseSlider.GetWindow())
+        TakeNoisePosition(noiseSlider.GetPosition());
+    else
+        return;
+    ShowTrackbarMovement(*this);
+}
+
+void XCorvalenzeDialog::OnNotify(const NMHDR& header)
+{
+    const XPSSettingNotification notification = ReadSettingNotification(header);
+    const int controlId = notification.controlId;
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kBlurSlider || controlId == kNoiseSlider))
+    {
+        OnMouseUp();
+        return;
+    }
+    if (notification.kind != XPSSettingNotification::kArrowClicked)
+        return;
+    if (controlId == kBlurArrows)
+        TakeBlurPosition(NudgeSlider(blurSlider, kBlurText, notification.steps));
+    else if (controlId == kNoiseArrows)
+        TakeNoisePosition(NudgeSlider(noiseSlider, kNoiseText, notification.steps));
+    else
+        return;
+    RecomputeAndShow(*this);
+}

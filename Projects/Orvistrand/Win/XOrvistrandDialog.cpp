@@ -1,0 +1,129 @@
+#include "XOrvistrandDialog.h"
+
+#include "OrvistrandSliderScales.h"
+#include "XAssert.h"
+#include "XLogarithmicSliderMapping.h"
+#include "XPSDialogRefresh.h"
+#include "XPSFilterDialogRun.h"
+#include "XPSSettingNotification.h"
+#include "XPSSliderPositionTenth.h"
+#include "XWendlemooreParameters.h"
+
+namespace
+{
+    const int kTicFrequency = 100;
+    const int kPageSize = 100;
+}
+
+XOrvistrandDialog::~XOrvistrandDialog()
+{
+}
+
+bool XOrvistrandDialog::Run()
+{
+    return RunFilterDialogResource("ORVISTRANDDIALOG");
+}
+
+INT_PTR XOrvistrandDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY)
+    {
+        OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    }
+    if (message == WM_HSCROLL)
+    {
+        OnSliderScroll(HWND(lParam));
+        return 0;
+    }
+    return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+void XOrvistrandDialog::OnInitDialog(HWND window, POINT point)
+{
+    InitDialog(window, point);
+    radiusSlider.Setup(window, kRadiusSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    amountSlider.Setup(window, kAmountSlider, 0, kSliderMaximum, kTicFrequency, kPageSize, 0, false);
+    const XWendlemooreParameters& settings = GetParameters();
+    radiusSlider.SetPosition(SliderPositionFromRadius(settings.GetRadius()));
+    amountSlider.SetPosition(SliderPositionFromFraction(settings.GetAmount(), amountSlider.GetRangeSize()));
+    SetItemInt(kRadiusText, RadiusShown(settings.GetRadius()));
+    SetItemInt(kAmountText, SliderPercentageFromFraction(settings.GetAmount()));
+    radiusArrows.Attach(window, kRadiusArrows);
+    amountArrows.Attach(window, kAmountArrows);
+    RecomputeAndShow(*this);
+}
+
+bool XOrvistrandDialog::OnCommand(int controlId)
+{
+    return HandleSharedCommand(controlId);
+}
+
+void XOrvistrandDialog::CreateProxies()
+{
+    CreateProxiesOver({kResultPanePlaceholder, kOriginalPanePlaceholder});
+}
+
+void XOrvistrandDialog::UpdateResultProxy(bool recompute)
+{
+    ShowOriginalAndResult(GetProxies()[1], GetProxies()[0], recompute, true /*preview*/);
+}
+
+bool XOrvistrandDialog::IsLivePreview()
+{
+    return false;
+}
+
+XWendlemooreParameters& XOrvistrandDialog::GetParameters() const
+{
+    XWendlemooreParameters* settings = dynamic_cast<XWendlemooreParameters*>(&GetEditedParameters());
+    XASSERT(settings != 0);
+    return *settings;
+}
+
+void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
+{
+    if (trackbar == radiusSlider.GetWindow())
+    {
+        const int position = radiusSlider.GetPosition();
+        GetParameters().SetRadius(RadiusFromSliderPosition(position));
+        SetItemInt(kRadiusText, SliderPositionTenth(position));
+    }
+    else if (trackbar == amountSlider.GetWindow())
+    {
+        GetParameters().SetAmount(SliderFractionFromPosition(amountSlider.GetPosition(), amountSlider.GetRangeSize()));
+        SetItemInt(kAmountText, SliderPercentageFromFraction(GetParameters().GetAmount()));
+    }
+    else
+        return;
+    ShowTrackbarMovement(*this);
+}
+
+void XOrvistrandDialog::OnNotify(const NMHDR& header)
+{
+    const XPSSettingNotification notification = ReadSettingNotification(header);
+    const int controlId = notification.controlId;
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kRadiusSlider || controlId == kAmountSlider))
+    {
+        OnMouseUp();
+        return;
+    }
+    if (notification.kind != XPSSettingNotification::kArrowClicked)
+        return;
+    if (controlId == kRadiusArrows)
+    {
+        const float radius = RadiusFromSliderPosition(NudgeSlider(radiusSlider, kRadiusText, notification.steps));
+        GetParameters().SetRadius(radius);
+        SetItemInt(kRadiusText, RadiusShown(radius));
+    }
+    else if (controlId == kAmountArrows)
+    {
+        const float amount = SliderFractionFromPosition(NudgeSlider(amountSlider, kAmountText, notification.steps),
+                                                        amountSlider.GetRangeSize());
+        GetParameters().SetAmount(amount);
+        SetItemInt(kAmountText, SliderPercentageFromFraction(amount));
+    }
+    else
+        return;
+    RecomputeAndShow(*this);
+}
