@@ -1,6 +1,7 @@
 #include "PluginProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
