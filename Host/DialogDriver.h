@@ -130,9 +130,9 @@ public:
 private:
     struct Step
     {
-        enum Kind { kAction, kInspect, kPress, kPressDefault } kind;
+        enum Kind { kAction, kInspect, kPress, kPressDefault } kind = kAction;
         DialogAction action;
-        int controlId;
+        int controlId = 0;
     };
     struct Drive
     {

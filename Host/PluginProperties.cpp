@@ -1,6 +1,7 @@
 #include "PluginProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -55,7 +56,7 @@ std::string FilterCasesText(const std::vector<uint8_t>& cases)
     for (size_t start = 0; start < cases.size(); start += kPIPLFilterCaseBytes)
     {
         const size_t end = std::min(cases.size(), start + kPIPLFilterCaseBytes);
-        text += (start == 0 ? "" : ", ") + HexBytes(cases.begin() + start, cases.begin() + end);
+        text += (start == 0 ? "" : ", ") + HexBytes(cases.begin() + std::ptrdiff_t(start), cases.begin() + std::ptrdiff_t(end));
     }
     return text;
 }

@@ -1,7 +1,5 @@
 #include "FakeFilterRecord.h"
 
-#include <cstring>
-
 #include "HostCodes.h"
 
 FakeHost* FakeHost::current = 0;
@@ -55,12 +53,9 @@ struct FakeHostCallbacks
 };
 
 FakeHost::FakeHost()
-    : advanceResult(kPSNoErr), advanceCalls(0), locks(0), unlocks(0), disposals(0), suite(0), acquisitions(0),
-      releases(0)
+    : record(), about(), basicSuite(), advanceResult(kPSNoErr), advanceCalls(0), locks(0), unlocks(0), disposals(0),
+      suite(0), acquisitions(0), releases(0)
 {
-    std::memset(&record, 0, sizeof(record));
-    std::memset(&about, 0, sizeof(about));
-    std::memset(&basicSuite, 0, sizeof(basicSuite));
     handleProcs.lockProc = FakeHostCallbacks::Lock;
     handleProcs.unlockProc = FakeHostCallbacks::Unlock;
     handleProcs.disposeProc = FakeHostCallbacks::Dispose;

@@ -11,7 +11,7 @@
 // the actions that could not be done.
 struct DialogRun
 {
-    PSOSErr result;
+    PSOSErr result = 0;
     std::vector<ControlState> controls;
     DialogPixels pixels;
     std::vector<CapturedWindow> windows;

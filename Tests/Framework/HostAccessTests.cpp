@@ -197,7 +197,7 @@ TEST(SharedHandle, LockedWhileSharedThenUnlockedAndDisposedOnce)
     {
         XPSSharedHandle first(handle);
         EXPECT_EQ(1, host.locks);
-        XPSSharedHandle second = first;
+        XPSSharedHandle second = first; // NOLINT(performance-unnecessary-copy-initialization): the copy is under test
         EXPECT_EQ(4, second.GetSize());
         EXPECT_EQ(0, std::memcmp("Exif", second.GetData(), 4));
     }

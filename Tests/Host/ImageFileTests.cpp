@@ -58,7 +58,7 @@ HostDocument Pattern(int planes, int bytesPerSample)
 
 TEST(JpegExifTest, FindsTheExifApp1SegmentAmongOthers)
 {
-    const std::vector<uint8_t> jpeg = Join({kStart, Segment(0xE0, "JFIF\0x"),
+    const std::vector<uint8_t> jpeg = Join({kStart, Segment(0xE0, std::string("JFIF\0x", 6)),
                                            Segment(0xE1, "http://ns.adobe.com/xap/1.0/"),
                                            Segment(0xE1, std::string("Exif\0\0", 6) + kTiff),
                                            Segment(0xDA, "scan")});

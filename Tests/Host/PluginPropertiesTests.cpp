@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,9 @@ TEST(PluginPropertiesTest, StepsOverUnpaddedLengthsAndOtherVendors)
 TEST(PluginPropertiesTest, EnablingExpressionDecidesOverModeFlags)
 {
     const PluginProperties properties = Parse(FilterList().Build());
-    for (int16_t mode : {1, 3, 10, 11})
+    for (int16_t mode : std::initializer_list<int16_t>{1, 3, 10, 11})
         EXPECT_TRUE(properties.Enables(mode)) << mode;
-    for (int16_t mode : {2, 4, 9, 12, 13})
+    for (int16_t mode : std::initializer_list<int16_t>{2, 4, 9, 12, 13})
         EXPECT_FALSE(properties.Enables(mode)) << mode;
 
     PluginProperties flagsOnly = properties;

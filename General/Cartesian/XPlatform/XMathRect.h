@@ -20,7 +20,7 @@ struct XMathRectRules
     // every axis.
     static Box FromCorners(const XMathVector<N, T>& low, const XMathVector<N, T>& high)
     {
-        Box box;
+        Box box = {};
         for (int axis = 0; axis < N; ++axis)
         {
             XASSERT(low[axis] <= high[axis]);
@@ -32,7 +32,7 @@ struct XMathRectRules
 
     static XMathVector<N, T> LowCorner(const Box& box)
     {
-        XMathVector<N, T> corner;
+        XMathVector<N, T> corner = {};
         for (int axis = 0; axis < N; ++axis)
             corner[axis] = box.Low(axis);
         return corner;
@@ -40,7 +40,7 @@ struct XMathRectRules
 
     static XMathVector<N, T> HighCorner(const Box& box)
     {
-        XMathVector<N, T> corner;
+        XMathVector<N, T> corner = {};
         for (int axis = 0; axis < N; ++axis)
             corner[axis] = box.High(axis);
         return corner;

@@ -22,7 +22,7 @@ public:
     // Memory for every position of the box, contents uninitialised. An
     // inverted box, or one whose size does not fit 32 bits, fails an assertion.
     explicit XRasterBuffer(const XMathRectInt<N, int>& box)
-        : memory(ByteCountOf(box))
+        : min(), max(), memory(ByteCountOf(box))
     {
         for (int axis = 0; axis < N; ++axis)
         {
@@ -37,7 +37,7 @@ public:
 
     XMathRectInt<N, int> GetBox() const
     {
-        XMathRectInt<N, int> box;
+        XMathRectInt<N, int> box = {};
         for (int axis = 0; axis < N; ++axis)
         {
             box.Low(axis) = min[axis];

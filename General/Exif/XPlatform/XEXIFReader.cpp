@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 
 #include "XAssert.h"
 #include "XByteOrder.h"
@@ -98,8 +99,8 @@ std::vector<unsigned char> XEXIFReader::CopyValuesToHostOrder(const unsigned cha
     std::vector<unsigned char> bytes(values, values + count * componentSize);
     if (byteOrder == kBigEndian)
         for (std::uint64_t component = 0; component < count; ++component)
-            std::reverse(bytes.begin() + component * componentSize,
-                         bytes.begin() + (component + 1) * componentSize);
+            std::reverse(bytes.begin() + std::ptrdiff_t(component * componentSize),
+                         bytes.begin() + std::ptrdiff_t((component + 1) * componentSize));
     return bytes;
 }
 

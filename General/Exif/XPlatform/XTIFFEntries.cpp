@@ -1,6 +1,7 @@
 #include "XTIFFEntries.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "XAssert.h"
@@ -125,5 +126,5 @@ std::string XTIFFEntries::GetText(int ifdIndex, int tag) const
     std::size_t length = 0;
     while (length < bytes.size() && bytes[length] != 0)
         ++length;
-    return std::string(bytes.begin(), bytes.begin() + length);
+    return std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(length));
 }

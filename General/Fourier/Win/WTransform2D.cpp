@@ -37,7 +37,7 @@ boost::shared_ptr<Spec> CachedSpec(std::map<std::pair<int, int>, boost::shared_p
         return found->second;
     XASSERT(HasAtMostOneBit(width) && HasAtMostOneBit(height));
     // Flag: no division in either direction; hint: accuracy.
-    const boost::shared_ptr<Spec> spec(
+    boost::shared_ptr<Spec> spec(
         new Spec(Log2OfPowerOfTwo(width), Log2OfPowerOfTwo(height), IPP_FFT_NODIV_BY_ANY, ippAlgHintAccurate));
     XASSERT(cache.insert(std::make_pair(size, spec)).second);
     return spec;

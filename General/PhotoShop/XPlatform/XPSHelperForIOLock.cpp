@@ -84,7 +84,7 @@ void XPSHelperForIOLock::Request(const XMathRect& r, int level, std::int16_t* lo
     if (loPlane != nullptr)
     {
         *loPlane = 0;
-        *hiPlane = XPSFilterRecordLock::GetFilterRecord()->planes - 1;
+        *hiPlane = std::int16_t(XPSFilterRecordLock::GetFilterRecord()->planes - 1);
     }
     BeginRequest();
     EndRequest();

@@ -18,8 +18,8 @@ namespace
 struct XReflectedAxis
 {
     std::vector<int> source;
-    int first;
-    int end;
+    int first = 0;
+    int end = 0;
 };
 
 XReflectedAxis ReflectAxis(int bufferFirst, int bufferEnd, int imageFirst, int imageCount)

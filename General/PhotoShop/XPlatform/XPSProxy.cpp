@@ -86,8 +86,10 @@ void XPSProxy::SetImageRect(const XMathRect& rectangle)
 {
     imageRect = rectangle;
     const XMathRect filterRect = XPSGetStuffFromFilterRecord::GetFilterRect();
-    SetCentreClamped(
-        XPSImagePoint{{float((filterRect.x0 + filterRect.x1) / 2), float((filterRect.y0 + filterRect.y1) / 2)}});
+    // The view centres on the filter rectangle's middle in whole pixels (integer division).
+    const int middleX = (filterRect.x0 + filterRect.x1) / 2;
+    const int middleY = (filterRect.y0 + filterRect.y1) / 2;
+    SetCentreClamped(XPSImagePoint{{float(middleX), float(middleY)}});
 }
 
 int XPSProxy::GetMinimumZoomLevel() const

@@ -37,7 +37,7 @@ template <class Exception>
 {
     Exception located(prototype);
     located.SetFileAndLine(location);
-    throw located;
+    throw located; // NOLINT(misc-throw-by-value-catch-by-reference): a located copy, thrown by value
 }
 
 // Throws the prototype with the location of the throwing statement.

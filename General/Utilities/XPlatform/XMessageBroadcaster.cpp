@@ -25,7 +25,7 @@ XMessageBroadcaster::~XMessageBroadcaster()
 boost::shared_ptr<XMessageBroadcaster::XConnection> XMessageBroadcaster::Connect(
     const boost::weak_ptr<const XMessageHandler>& handler)
 {
-    const boost::shared_ptr<XConnection> connection(new XConnection(handler));
+    boost::shared_ptr<XConnection> connection(new XConnection(handler));
     XSingleThreadedMutexedObject<HandlerList>::XAccessor(&handlers)->push_back(connection);
     return connection;
 }

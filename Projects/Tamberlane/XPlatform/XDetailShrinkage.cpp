@@ -116,7 +116,7 @@ XMathVector<3, float> NormaliseVector3(const XMathVector<3, float>& v)
     for (int i = 0; i < 3; ++i)
         sum += float(v[i] * v[i]);
     const double scale = 1.0 / std::sqrt(sum);
-    XMathVector<3, float> unit;
+    XMathVector<3, float> unit = {};
     for (int i = 0; i < 3; ++i)
         unit[i] = float(v[i] * scale);
     return unit;

@@ -29,7 +29,7 @@ TEST(RasterBufferTest, EmptyBoxCanStillBeLocked)
 TEST(RasterBufferTest, CopiesShareElements)
 {
     LockedFloatRaster original(XMathRect{0, 0, 3, 2});
-    LockedFloatRaster copy(original);
+    LockedFloatRaster copy(original); // NOLINT(performance-unnecessary-copy-initialization): the copy is under test
     copy.At(2, 1) = 7.0f;
     EXPECT_EQ(7.0f, original.At(2, 1));
 

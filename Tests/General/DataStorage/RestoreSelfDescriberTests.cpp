@@ -21,7 +21,7 @@ public:
 
     boost::shared_ptr<XDataHolder> Describe() const override
     {
-        const boost::shared_ptr<XDataHolder> description = CreateDataHolder();
+        boost::shared_ptr<XDataHolder> description = CreateDataHolder();
         description->SetFloat(0, amount);
         description->SetLong(1, radius);
         return description;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "ExifTestSupport.h"
@@ -261,7 +262,7 @@ TEST(EXIFReader, TruncatedBlocksAtEveryLengthKeepOnlyWholeEntries)
         for (std::size_t length = 0; length < whole.size(); ++length)
         {
             SCOPED_TRACE(length);
-            const Bytes cut(whole.begin(), whole.begin() + length);
+            const Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
             if (length % 16 == 0)
                 SaveSeed("exif", std::string("truncated-") + (bigEndian ? "mm-" : "ii-") + std::to_string(length), cut);
             const XEXIFReader reader(ReaderOver(cut));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 TEST(WIntelException, StatusTable)
 {
@@ -63,7 +64,7 @@ class XFakeProcessor : public XProcessorQueries
 {
   public:
     XFakeProcessor(bool hasCpuid, std::map<unsigned, XCpuidRegisters> leaves, bool sseWorks)
-        : hasCpuid(hasCpuid), leaves(leaves), sseWorks(sseWorks)
+        : hasCpuid(hasCpuid), leaves(std::move(leaves)), sseWorks(sseWorks)
     {
     }
     bool Cpuid(unsigned int leaf, XCpuidRegisters& registers) const override
@@ -92,10 +93,10 @@ const unsigned amdMmxExtensions = 1u << 22, extended3DNow = 1u << 30, threeDNow 
 
 struct ProbeCase
 {
-    const char* name;
+    const char* name = nullptr;
     XFakeProcessor processor;
-    unsigned long features;
-    long kind;
+    unsigned long features = 0;
+    long kind = 0;
 };
 } // namespace
 

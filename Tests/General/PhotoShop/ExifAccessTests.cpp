@@ -48,7 +48,7 @@ protected:
             .Build();
     }
 
-    int liveHandles;
+    int liveHandles = 0;
 };
 }
 

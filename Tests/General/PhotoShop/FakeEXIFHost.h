@@ -11,11 +11,11 @@
 // (no block when empty). Handles come from the stand-in host's pool.
 struct EXIFPropertyAnswer
 {
-    PSOSErr error;
+    PSOSErr error = 0;
     std::vector<unsigned char> block;
-    uint32_t askedSignature;
-    uint32_t askedKey;
-    int calls;
+    uint32_t askedSignature = 0;
+    uint32_t askedKey = 0;
+    int calls = 0;
 };
 
 // The answer of the process (the procedures carry no context).

@@ -1,7 +1,5 @@
 #include "LocksTestSupport.h"
 
-#include <cstring>
-
 #include "HostCodes.h"
 #include "XPSHostRect.h"
 
@@ -9,7 +7,7 @@ XHostCallFixture* XHostCallFixture::active = nullptr;
 
 XHostCallFixture::XHostCallFixture(int width, int height, int planes, int bytesPerSample)
     : source(width, height, planes, bytesPerSample), destination(width, height, planes, bytesPerSample),
-      abortChecks(0), abortAtCheck(0)
+      record(), abortChecks(0), abortAtCheck(0)
 {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -18,7 +16,6 @@ XHostCallFixture::XHostCallFixture(int width, int height, int planes, int bytesP
                 source.SetSample(x, y, z, SampleValue(x, y, z));
                 destination.SetSample(x, y, z, SampleValue(x, y, z));
             }
-    std::memset(&record, 0, sizeof record);
     record.imageSize = PSPoint{int16_t(height), int16_t(width)};
     record.planes = int16_t(planes);
     record.imageMode = int16_t(source.ImageMode());

@@ -286,7 +286,7 @@ TEST(PixelsFloat, FloatPlaneToAllPlanesWritesEqualPlanes)
         TestRaster plane(XMathRect{0, 0, 4, 3}, 0.0f);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
-                plane.At(x, y) = 0.3f * x - 0.1f * y;
+                plane.At(x, y) = 0.3f * float(x) - 0.1f * float(y);
         CopyFloatPlaneToAllPlanes(plane.View(), image.Map());
         const unsigned fullScale = XPSPixelMap::GetBytesPerChannel(mode) == 1 ? 255 : 32768;
         ForEachSample(image.Map(), [&](int x, int y, int z) {

@@ -22,7 +22,7 @@ class CountingMemory : public XLockableMemory
 {
 public:
     explicit CountingMemory(int* unlocks)
-        : unlocks(unlocks)
+        : unlocks(unlocks), bytes()
     {
     }
 

@@ -32,7 +32,7 @@ namespace
     {
     protected:
         XOrvistrandAlgorithmAtLevel()
-            : document(200, 120, 1, 1)
+            : document(200, 120, 1, 1), record()
         {
             for (int y = 0; y < document.Height(); ++y)
                 for (int x = 0; x < document.Width(); ++x)

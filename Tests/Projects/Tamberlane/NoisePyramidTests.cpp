@@ -13,7 +13,7 @@ namespace
 float Grain(int x, int y, int salt)
 {
     // A smooth picture with noise on it, defined over the whole plane.
-    const float smooth = 0.5f + 0.3f * std::sin(0.11f * x + salt) * std::cos(0.07f * y);
+    const float smooth = 0.5f + 0.3f * std::sin(0.11f * float(x) + float(salt)) * std::cos(0.07f * float(y));
     const unsigned hash = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u ^ unsigned(salt) * 83492791u;
     return smooth + 0.05f * (float(hash % 1000u) / 1000.0f - 0.5f);
 }

@@ -94,7 +94,7 @@ inline std::ostream& operator<<(std::ostream& out, const Colour& c)
     }                                                                                                      \
     catch (const XAssertionFailedException& failure)                                                       \
     {                                                                                                      \
-        EXPECT_EQ(0u, failure.GetDescription().find(std::string("An assertion failed. File: ") + fileLeaf + \
+        EXPECT_EQ(0u, failure.GetDescription().find(std::string("An assertion failed. File: ") + (fileLeaf) + \
                                                     " Line: "))                                            \
             << failure.GetDescription();                                                                   \
     }

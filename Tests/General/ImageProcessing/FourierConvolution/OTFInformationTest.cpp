@@ -127,6 +127,7 @@ TEST_F(OTFInformation, FNumberOnlyAsksForACameraAndUsesItsPixelSize)
     ExpectStokseth(*parameters.GetOTFParametersForLevel(-1), 1.625f, 2.8f, 16.94e-6f);
     EXPECT_EQ("Using camera chosen below.   (EXIF suggests Make1 Z1)", parameters.GetCameraStatusMessage(true));
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
     const ProductParameters copy(parameters);
     ASSERT_TRUE(copy.HasCameraSelection());
     EXPECT_NE(parameters.GetCameraSelection(), copy.GetCameraSelection()) << "a deep copy";
