@@ -34,7 +34,7 @@ TEST(SampleMappingTest, MapsToTheNearestValue)
 class BoxAverageTest : public testing::Test
 {
 protected:
-    BoxAverageTest()
+    BoxAverageTest() : pattern()
     {
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x)

@@ -18,7 +18,7 @@ public:
     static const std::size_t kKeptBlocks = 12;
     static const std::size_t kKeptBytes = 64 * 1024 * 1024;
 
-    XRecentLargeBlocks() : count(0), keptBytes(0) { open = true; }
+    XRecentLargeBlocks() : blocks(), count(0), keptBytes(0) { open = true; }
 
     // Once the module's statics are being destroyed, blocks go straight back.
     ~XRecentLargeBlocks()
