@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <vector>
 
-#include <fftw3.h>
 #include <windows.h>
+#include <fftw3.h>
 
 #include "FilterRunTiming.h"
 #include "HostCodes.h"
@@ -97,9 +97,10 @@ public:
             for (int x = 0; x < kTile; ++x)
             {
                 const int sx = Reflect(x0 + x, kWidth), sy = Reflect(y0 + y, kHeight);
-                observed[y * kTile + x] = float((0.299148 * document.Sample(sx, sy, 0) +
-                                                 0.586656 * document.Sample(sx, sy, 1) +
-                                                 0.114072 * document.Sample(sx, sy, 2)) / 255.0);
+                observed[y * kTile + x] =
+                    float((0.299148 * document.Sample(sx, sy, 0) + 0.586656 * document.Sample(sx, sy, 1) +
+                           0.114072 * document.Sample(sx, sy, 2)) /
+                          255.0);
             }
         Blur(observed, estimate);
         for (int i = 0; i < kIterations; ++i)

@@ -126,8 +126,7 @@ int main()
                 0.1f + 0.8f * float(((x / 32) + (y / 32)) % 2) * float((x * 7 + y * 13) % 17) / 16.0f;
     std::vector<float> engineResult(image.size());
     const XRasterAccessor<2, float> engineView = {engineResult.data(), {1, kSize}, {0, 0}, {kSize, kSize}};
-    const auto throughEngine = [&]()
-    {
+    const auto throughEngine = [&]() {
         engineResult = image;
         RichardsonLucyDeconvolve(engineView, engineView, otfView, kIterations);
     };
@@ -147,8 +146,8 @@ int main()
     for (size_t i = 0; i < image.size(); ++i)
         largestDifference = std::max(largestDifference, double(std::fabs(engineResult[i] - raw.Output()[i])));
 
-    std::printf("Richardson-Lucy, one %d x %d tile, %u iterations (disc of %.1f pixels)\n", kSize, kSize,
-                kIterations, kDiameter);
+    std::printf("Richardson-Lucy, one %d x %d tile, %u iterations (disc of %.1f pixels)\n", kSize, kSize, kIterations,
+                kDiameter);
     std::printf("%-22s %10.1f ms\n", "engine", engineTime);
     std::printf("%-22s %10.1f ms\n", "raw FFTW loop", rawTime);
     std::printf("%-22s %10.1f %%\n", "engine overhead", 100.0 * (engineTime - rawTime) / rawTime);

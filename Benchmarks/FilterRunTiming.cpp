@@ -77,8 +77,8 @@ FilterRunTiming TimeFilterStarts(const char* pluginPath, const HostDocument& ori
     PluginModule plugin(pluginPath);
     FilterRunTiming timing = {kPSNoErr, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
     HostDocument first(original);
-    timing.result = TimedRun(plugin, first, timing.firstStartSeconds, timing.firstStartCpuSeconds,
-                             timing.firstStartKernelSeconds);
+    timing.result =
+        TimedRun(plugin, first, timing.firstStartSeconds, timing.firstStartCpuSeconds, timing.firstStartKernelSeconds);
     HostDocument repeated(original);
     if (timing.result == kPSNoErr)
         timing.result = TimedRun(plugin, repeated, timing.repeatedStartSeconds, timing.repeatedStartCpuSeconds,

@@ -36,8 +36,7 @@ void Measure(int size)
     const XFFT::XFrequencyHermitian<2> hermitianView(size, size, spectrum.GetData());
 
     XFFT::XFourierTransform<2>& engine = XFFT::GetFourierTransform();
-    const auto throughEngine = [&]()
-    {
+    const auto throughEngine = [&]() {
         engine.ForwardRealRaw(spatialView, hermitianView);
         engine.InverseRealRaw(hermitianView, spatialView);
     };
@@ -49,8 +48,7 @@ void Measure(int size)
     const fftwf_plan inverse = fftwf_plan_dft_c2r_2d(size, size, half, image.GetData(), FFTW_MEASURE);
     for (int i = 0; i < size * size; ++i)
         image.GetData()[i] = float((i * 7919) % 257) / 257.0f;
-    const auto rawFftw = [&]()
-    {
+    const auto rawFftw = [&]() {
         fftwf_execute_dft_r2c(forward, image.GetData(), half);
         fftwf_execute_dft_c2r(inverse, half, image.GetData());
     };

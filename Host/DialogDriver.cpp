@@ -134,7 +134,7 @@ DialogPixels CaptureClientArea(HWND dialog)
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;  // top-down rows
+    info.bmiHeader.biHeight = -pixels.height; // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -277,9 +277,9 @@ void DialogDriver::Tick()
     for (auto it = handled_.begin(); it != handled_.end();)
         it = closed(*it) ? handled_.erase(it) : std::next(it);
     openOrder_.erase(std::remove_if(openOrder_.begin(), openOrder_.end(), closed), openOrder_.end());
-    drives_.erase(std::remove_if(drives_.begin(), drives_.end(),
-                                 [&](const Drive& drive) { return closed(drive.window); }),
-                  drives_.end());
+    drives_.erase(
+        std::remove_if(drives_.begin(), drives_.end(), [&](const Drive& drive) { return closed(drive.window); }),
+        drives_.end());
 
     for (HWND window : windows)
         if (handled_.insert(window).second)
@@ -311,8 +311,7 @@ void DialogDriver::Meet(void* window)
         PressDefaultButton(dialog);
         return;
     }
-    if (script_.driveFilterDialog && !filterDialogMet_ &&
-        GetDlgItem(dialog, kFilterDialogVersionTextId) != nullptr)
+    if (script_.driveFilterDialog && !filterDialogMet_ && GetDlgItem(dialog, kFilterDialogVersionTextId) != nullptr)
     {
         filterDialogMet_ = true;
         Drive drive{window, {}, 0};
@@ -352,12 +351,11 @@ const CaptionScript* DialogDriver::TakeCaptionScript(const std::string& caption)
 void DialogDriver::Capture(void* window, bool messageBox)
 {
     const HWND dialog = HWND(window);
-    CapturedWindow captured{messageBox, WindowText(dialog),
-                            messageBox ? WindowText(GetDlgItem(dialog, kMessageBoxTextId)) : "", {}};
+    CapturedWindow captured{
+        messageBox, WindowText(dialog), messageBox ? WindowText(GetDlgItem(dialog, kMessageBoxTextId)) : "", {}};
     EnumChildWindows(dialog, CollectControlText, LPARAM(&captured.controlTexts));
     if (messageBox)
-        std::fprintf(stderr, "message box [%s]: %s\n", captured.caption.c_str(),
-                     OneLine(captured.text).c_str());
+        std::fprintf(stderr, "message box [%s]: %s\n", captured.caption.c_str(), OneLine(captured.text).c_str());
     else
         std::fprintf(stderr, "dialog [%s]\n", captured.caption.c_str());
     std::fflush(stderr);
@@ -434,8 +432,8 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
     {
         const LRESULT index = SendMessageA(control, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(action.text.c_str()));
         if (index == CB_ERR)
-            return ScriptError(window, "has no entry \"" + action.text + "\" in control " +
-                                           std::to_string(action.controlId));
+            return ScriptError(window,
+                               "has no entry \"" + action.text + "\" in control " + std::to_string(action.controlId));
         SendMessageA(control, CB_SETCURSEL, WPARAM(index), 0);
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(action.controlId, CBN_SELCHANGE), LPARAM(control));
         break;

@@ -13,13 +13,13 @@ struct DialogAction
 {
     enum Kind
     {
-        kSetTrackbar,  // drags trackbar controlId to value (TBM_SETPOS, then WM_HSCROLL)
-        kNudge,        // clicks the up arrow of up-down controlId value times (down for a negative
-                       // value): UDN_DELTAPOS through WM_NOTIFY with the arrow's delta
-        kChoose,       // chooses the entry `text` of combo box controlId (with CBN_SELCHANGE)
-        kClick,        // clicks button controlId (refused while it is disabled)
-        kDrag,         // drags the mouse from (x0, y0) to (x1, y1), dialog client coordinates
-        kPressMouse    // presses the left button at (x0, y0) and keeps it held
+        kSetTrackbar, // drags trackbar controlId to value (TBM_SETPOS, then WM_HSCROLL)
+        kNudge,       // clicks the up arrow of up-down controlId value times (down for a negative
+                      // value): UDN_DELTAPOS through WM_NOTIFY with the arrow's delta
+        kChoose,      // chooses the entry `text` of combo box controlId (with CBN_SELCHANGE)
+        kClick,       // clicks button controlId (refused while it is disabled)
+        kDrag,        // drags the mouse from (x0, y0) to (x1, y1), dialog client coordinates
+        kPressMouse   // presses the left button at (x0, y0) and keeps it held
     };
 
     Kind kind = kClick;
@@ -53,9 +53,9 @@ struct DialogScript
     bool driveFilterDialog = false;
     std::vector<DialogAction> actions;
     bool cancel = false;
-    bool dumpControls = false;         // write one line per control on standard error
-    bool capturePixels = false;        // keep the client area's pixels (FilterDialogPixels)
-    std::string screenshotFile;        // and write them into this PNG file
+    bool dumpControls = false;  // write one line per control on standard error
+    bool capturePixels = false; // keep the client area's pixels (FilterDialogPixels)
+    std::string screenshotFile; // and write them into this PNG file
     std::vector<CaptionScript> captionScripts;
 };
 
@@ -65,8 +65,8 @@ struct CapturedWindow
 {
     bool messageBox;
     std::string caption;
-    std::string text;  // the message of a message box; empty for a dialog
-    std::map<int, std::string> controlTexts;  // texts of the child controls by id, when it opened
+    std::string text;                        // the message of a message box; empty for a dialog
+    std::map<int, std::string> controlTexts; // texts of the child controls by id, when it opened
 };
 
 // One control of the filter dialog as a person sees it.
@@ -76,12 +76,12 @@ struct ControlState
     std::string className;
     bool visible;
     bool enabled;
-    int left, top, right, bottom;       // in the dialog's client coordinates
+    int left, top, right, bottom; // in the dialog's client coordinates
     bool isTrackbar;
-    int position;                       // of a trackbar
-    std::string text;                   // a combo box: its selected entry
+    int position;     // of a trackbar
+    std::string text; // a combo box: its selected entry
     bool isComboBox;
-    std::vector<std::string> entries;   // of a combo box
+    std::vector<std::string> entries; // of a combo box
 };
 
 // "control ID CLASS visible|hidden enabled|disabled rect=L,T,R,B[ position=P] text="TEXT"" and,
@@ -130,7 +130,13 @@ public:
 private:
     struct Step
     {
-        enum Kind { kAction, kInspect, kPress, kPressDefault } kind = kAction;
+        enum Kind
+        {
+            kAction,
+            kInspect,
+            kPress,
+            kPressDefault
+        } kind = kAction;
         DialogAction action;
         int controlId = 0;
     };
@@ -151,7 +157,7 @@ private:
     void ScriptError(void* window, const std::string& what);
 
     uintptr_t timer_;
-    DialogDriver* previous_;  // the driver of an enclosing host, active again when this one ends
+    DialogDriver* previous_; // the driver of an enclosing host, active again when this one ends
     DialogScript script_;
     bool filterDialogMet_ = false;
     std::vector<bool> captionScriptUsed_;

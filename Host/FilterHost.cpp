@@ -54,8 +54,7 @@ HWND CreateHostWindow(bool visible)
         registered = RegisterClassA(&windowClass) != 0;
     }
     return CreateWindowA(kHostWindowClass, "Pellucin host", WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0),
-                         CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr,
-                         GetModuleHandleA(nullptr), nullptr);
+                         CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 }
@@ -99,8 +98,8 @@ public:
         return AnswerWithoutThrowing(kPSMemFullErr, [] { return activeHost->exchange_->Advance(); });
     }
 
-    static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect,
-                                             int32_t dstRow, int32_t dstCol, void* platformContext)
+    static PSOSErr PS_HOST_API DisplayPixels(const PSPixelMap* source, const PSVRect* srcRect, int32_t dstRow,
+                                             int32_t dstCol, void* platformContext)
     {
         return AnswerWithoutThrowing(kPSMemFullErr, [=] {
             const PSOSErr result = DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
@@ -108,8 +107,7 @@ public:
             {
                 ++activeHost->counters_.displayPixelsCalls;
                 activeHost->displayCalls_.push_back(
-                    DisplayPixelsCall{source ? source->bounds : PSVRect{0, 0, 0, 0},
-                                      source ? source->imageMode : -1,
+                    DisplayPixelsCall{source ? source->bounds : PSVRect{0, 0, 0, 0}, source ? source->imageMode : -1,
                                       srcRect ? *srcRect : PSVRect{0, 0, 0, 0}, dstRow, dstCol, result});
             }
             return result;
@@ -194,10 +192,7 @@ public:
         return kSPNoError;
     }
 
-    static PSSPErr PS_HOST_API Undefined()
-    {
-        return kSPBadParameterError;
-    }
+    static PSSPErr PS_HOST_API Undefined() { return kSPBadParameterError; }
 
     static PSSPErr PS_HOST_API BrowseUrl(const char* url)
     {
@@ -218,12 +213,10 @@ public:
 };
 
 PSPropertyProcs HostCallbacks::propertyProcs = {kPSPropertyProcsVersion, kPSPropertyProcsCount,
-                                                HostCallbacks::GetProperty,
-                                                HostCallbacks::SetProperty};
+                                                HostCallbacks::GetProperty, HostCallbacks::SetProperty};
 SPBasicSuite HostCallbacks::basicSuite = {
-    HostCallbacks::AcquireSuite, HostCallbacks::ReleaseSuite,    HostCallbacks::IsEqual,
-    HostCallbacks::AllocateBlock, HostCallbacks::FreeBlock,      HostCallbacks::ReallocateBlock,
-    HostCallbacks::Undefined};
+    HostCallbacks::AcquireSuite, HostCallbacks::ReleaseSuite,    HostCallbacks::IsEqual,  HostCallbacks::AllocateBlock,
+    HostCallbacks::FreeBlock,    HostCallbacks::ReallocateBlock, HostCallbacks::Undefined};
 // The file, folder and browser lists are not offered.
 PSGetFileListSuite4 HostCallbacks::fileListSuite = {nullptr, nullptr, nullptr, HostCallbacks::BrowseUrl};
 
@@ -239,8 +232,7 @@ private:
 };
 
 FilterHost::FilterHost(PluginModule& plugin, HostDocument& document, bool interactive)
-    : plugin_(plugin), document_(document), working_(document), record_(), aboutRecord_(),
-      platformData_()
+    : plugin_(plugin), document_(document), working_(document), record_(), aboutRecord_(), platformData_()
 {
     window_ = CreateHostWindow(interactive);
     platformData_.hwnd = window_;
@@ -305,8 +297,7 @@ PSOSErr FilterHost::Call(int16_t selector)
 {
     ActiveHostSetter active(this);
     ++counters_.selectorCalls[selector];
-    void* record = selector == kPSSelectorAbout ? static_cast<void*>(&aboutRecord_)
-                                                : static_cast<void*>(&record_);
+    void* record = selector == kPSSelectorAbout ? static_cast<void*>(&aboutRecord_) : static_cast<void*>(&record_);
     int16_t result = kPSNoErr;
     plugin_.CallEntry(selector, record, &data_, &result);
     return result;
@@ -322,8 +313,7 @@ PSOSErr FilterHost::Run(const HostRunOptions& options)
 {
     BeginRun(options);
     if (options.imageMode == 0 && !plugin_.Properties().Enables(record_.imageMode))
-        throw HostError("the filter is not available for documents of image mode " +
-                        std::to_string(record_.imageMode));
+        throw HostError("the filter is not available for documents of image mode " + std::to_string(record_.imageMode));
     PSOSErr result = options.showDialog ? Call(kPSSelectorParameters) : kPSNoErr;
     if (result == kPSNoErr)
         result = Call(kPSSelectorPrepare);
@@ -343,8 +333,8 @@ PSOSErr FilterHost::StartAndContinue()
     for (int calls = 0; result == kPSNoErr && FilterAsksForData(); ++calls)
     {
         if (calls == kMaximumContinueCalls)
-            throw HostError("the filter still asks for data after " +
-                            std::to_string(kMaximumContinueCalls) + " Continue calls");
+            throw HostError("the filter still asks for data after " + std::to_string(kMaximumContinueCalls) +
+                            " Continue calls");
         result = exchange_->Advance();
         if (result == kPSNoErr)
         {
@@ -362,8 +352,7 @@ PSRect FilterHost::FilterRectOf(const HostRunOptions& options) const
 
 bool FilterHost::FilterAsksForData() const
 {
-    return !IsEmptyRect(record_.inRect) || !IsEmptyRect(record_.outRect) ||
-           !IsEmptyRect(record_.maskRect);
+    return !IsEmptyRect(record_.inRect) || !IsEmptyRect(record_.outRect) || !IsEmptyRect(record_.maskRect);
 }
 
 int FilterHost::FilterCase() const
@@ -424,7 +413,8 @@ void FilterHost::ApplyResult()
     const PSRect filterRect = FilterRectOf(options_);
     if (filterRect.right <= filterRect.left)
         return;
-    const size_t rowBytes = size_t(filterRect.right - filterRect.left) * document_.Planes() * document_.BytesPerSample();
+    const size_t rowBytes =
+        size_t(filterRect.right - filterRect.left) * document_.Planes() * document_.BytesPerSample();
     for (int y = filterRect.top; y < filterRect.bottom; ++y)
     {
         // Without a selection every pixel is fully selected: the result replaces the row.

@@ -17,17 +17,17 @@
 // How one run of a filter is to go.
 struct HostRunOptions
 {
-    bool showDialog = false;            // send Parameters first, so that the filter shows its dialog
-    std::vector<DialogAction> actions;  // with showDialog: a person's actions in order, then OK
-    bool cancelDialog = false;          // with showDialog: press Cancel instead of OK
-    bool dumpDialog = false;            // with showDialog: the controls on standard error after the actions
-    bool captureDialog = false;         // with showDialog: keep the dialog's pixels after the actions
-    std::string screenshotFile;         // with showDialog: and write them into this PNG file
-    int abortAfter = 0;                 // answer the Nth abort check with yes (0: never)
-    bool hasFilterRect = false;         // else the selection's bounds, or the whole image
+    bool showDialog = false;           // send Parameters first, so that the filter shows its dialog
+    std::vector<DialogAction> actions; // with showDialog: a person's actions in order, then OK
+    bool cancelDialog = false;         // with showDialog: press Cancel instead of OK
+    bool dumpDialog = false;           // with showDialog: the controls on standard error after the actions
+    bool captureDialog = false;        // with showDialog: keep the dialog's pixels after the actions
+    std::string screenshotFile;        // with showDialog: and write them into this PNG file
+    int abortAfter = 0;                // answer the Nth abort check with yes (0: never)
+    bool hasFilterRect = false;        // else the selection's bounds, or the whole image
     PSRect filterRect = {0, 0, 0, 0};
-    int16_t imageMode = 0;              // present the document with this mode (0: its own)
-    std::vector<CaptionScript> captionScripts;  // buttons to press in other dialogs, by caption
+    int16_t imageMode = 0;                     // present the document with this mode (0: its own)
+    std::vector<CaptionScript> captionScripts; // buttons to press in other dialogs, by caption
     // As strict as the strictest editor (see PixelExchangeRules): poisoned, padded and varying
     // buffers from fresh guarded memory, and after the run every sample that the filter had to
     // write checked (see FilterHost::ApplyResult). Off: dense buffers filled with the document's

@@ -28,7 +28,7 @@ struct GuardedRegion
     uintptr_t begin;
     uintptr_t guard;
     uintptr_t end;
-    uintptr_t dataEnd;  // one past the buffer's last byte
+    uintptr_t dataEnd; // one past the buffer's last byte
     std::string name;
     bool released;
 
@@ -65,7 +65,8 @@ size_t PageSize()
                      "buffer is valid only until the next advanceState call or the end of the call\n",
                      verb, region.name.c_str(), static_cast<unsigned long>(address));
     else
-        std::fprintf(stderr, "error: the filter %s past the end of the %s (address 0x%08lx, %lu bytes after its last byte)\n",
+        std::fprintf(stderr,
+                     "error: the filter %s past the end of the %s (address 0x%08lx, %lu bytes after its last byte)\n",
                      verb, region.name.c_str(), static_cast<unsigned long>(address),
                      static_cast<unsigned long>(address - region.dataEnd + 1));
     std::fflush(stderr);

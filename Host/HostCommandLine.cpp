@@ -1,8 +1,8 @@
 #include "HostCommandLine.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "HostError.h"
@@ -41,8 +41,7 @@ int ParseInteger(const std::string& text, const std::string& what)
     return int(value);
 }
 
-std::vector<int> ParseIntegerList(const std::string& text, char separator, size_t count,
-                                  const std::string& what)
+std::vector<int> ParseIntegerList(const std::string& text, char separator, size_t count, const std::string& what)
 {
     std::vector<int> values;
     size_t start = 0;
@@ -75,8 +74,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
     if (line.command != "info" && line.command != "about" && line.command != "run")
         Fail("unknown command \"" + line.command + "\"");
     if (args.size() < positional)
-        Fail("the " + line.command + " command needs " + std::to_string(positional - 1) +
-             " file name" + (positional > 2 ? "s" : ""));
+        Fail("the " + line.command + " command needs " + std::to_string(positional - 1) + " file name" +
+             (positional > 2 ? "s" : ""));
     line.plugin = args[1];
     if (line.command == "run")
     {
@@ -90,8 +89,7 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         const bool runOption = line.command == "run";
         const bool takesValue = option == "--set" || option == "--nudge" || option == "--choose" ||
                                 option == "--click" || option == "--drag" || option == "--screenshot" ||
-                                option == "--select" ||
-                                option == "--filter-rect" || option == "--exif" ||
+                                option == "--select" || option == "--filter-rect" || option == "--exif" ||
                                 option == "--image-mode" || option == "--abort-after";
         if (takesValue && i + 1 == args.size())
             Fail(option + " needs a value");
@@ -145,10 +143,9 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         {
             const std::vector<int> c = ParseIntegerList(value, ',', 4, "--filter-rect X0,Y0,X1,Y1");
             line.options.hasFilterRect = true;
-            line.options.filterRect = PSRect{ToHostCoordinate(c[1], "--filter-rect"),
-                                             ToHostCoordinate(c[0], "--filter-rect"),
-                                             ToHostCoordinate(c[3], "--filter-rect"),
-                                             ToHostCoordinate(c[2], "--filter-rect")};
+            line.options.filterRect =
+                PSRect{ToHostCoordinate(c[1], "--filter-rect"), ToHostCoordinate(c[0], "--filter-rect"),
+                       ToHostCoordinate(c[3], "--filter-rect"), ToHostCoordinate(c[2], "--filter-rect")};
         }
         else if (option == "--image-mode")
         {
@@ -168,8 +165,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
     }
     if (line.noExifProperty && !line.exifFile.empty())
         Fail("--exif serves an EXIF block, --no-exif-property offers none: give one of them");
-    const bool drivesDialog = !line.options.actions.empty() || line.options.cancelDialog ||
-                              line.options.dumpDialog || !line.options.screenshotFile.empty();
+    const bool drivesDialog = !line.options.actions.empty() || line.options.cancelDialog || line.options.dumpDialog ||
+                              !line.options.screenshotFile.empty();
     if (!line.options.showDialog && drivesDialog)
         Fail("--set, --nudge, --choose, --click, --drag, --cancel, --dump-dialog and --screenshot drive the "
              "filter dialog and need --dialog");

@@ -16,8 +16,7 @@ void CheckFormat(int width, int height, int planes, int bytesPerSample)
         throw HostError("image size " + std::to_string(width) + " x " + std::to_string(height) +
                         " is outside 1 .. 32767");
     if (planes != 1 && planes != 3)
-        throw HostError("the host holds grey or RGB documents, not " + std::to_string(planes) +
-                        " planes");
+        throw HostError("the host holds grey or RGB documents, not " + std::to_string(planes) + " planes");
     if (bytesPerSample != 1 && bytesPerSample != 2)
         throw HostError("the host holds 8- or 16-bit documents");
 }
@@ -32,8 +31,8 @@ size_t ImageBytes(int width, int height, int planes, int bytesPerSample)
 {
     const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(planes) * uint64_t(bytesPerSample);
     if (bytes > uint64_t(SIZE_MAX / 2))
-        throw HostError("not enough memory for " + ImageName(width, height) + " (" +
-                        std::to_string(bytes >> 20) + " MB of pixels exceed this 32-bit process)");
+        throw HostError("not enough memory for " + ImageName(width, height) + " (" + std::to_string(bytes >> 20) +
+                        " MB of pixels exceed this 32-bit process)");
     return size_t(bytes);
 }
 
@@ -77,7 +76,8 @@ std::vector<uint8_t> HostDocument::TakeSamples()
 
 void HostDocument::AddAlpha()
 {
-    alpha_ = AllocateImageBytes(ImageBytes(width_, height_, 1, bytesPerSample_), "the transparency of " + ImageName(width_, height_));
+    alpha_ = AllocateImageBytes(ImageBytes(width_, height_, 1, bytesPerSample_),
+                                "the transparency of " + ImageName(width_, height_));
 }
 
 void HostDocument::SetSelection(std::vector<uint8_t> mask)

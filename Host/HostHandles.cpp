@@ -106,9 +106,9 @@ void PS_HOST_API DisposeRegularHandle(PSHandle /*handle*/)
 
 PSHandleProcs* HostHandles::Procs()
 {
-    static PSHandleProcs procs = {kPSHandleProcsVersion, kPSHandleProcsCount, NewHandle,
-                                  DisposeHandle, GetHandleSize, SetHandleSize, LockHandle,
-                                  UnlockHandle, RecoverSpace, DisposeRegularHandle};
+    static PSHandleProcs procs = {kPSHandleProcsVersion, kPSHandleProcsCount, NewHandle,  DisposeHandle,
+                                  GetHandleSize,         SetHandleSize,       LockHandle, UnlockHandle,
+                                  RecoverSpace,          DisposeRegularHandle};
     return &procs;
 }
 

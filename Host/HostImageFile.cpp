@@ -208,7 +208,8 @@ void WritePng(const HostDocument& document, std::vector<uint8_t> taken, const st
     const std::vector<uint8_t> pixels = FileSamples(document, std::move(taken));
     // The file keeps the document's planes, transparency and depth: the encoder must not pick a
     // palette or grey for an image whose pixels happen to allow it.
-    const LodePNGColorType type = document.HasAlpha() ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
+    const LodePNGColorType type =
+        document.HasAlpha() ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
     lodepng::State state;
     state.encoder.auto_convert = 0;
     state.info_raw.colortype = type;
@@ -243,8 +244,8 @@ std::vector<uint8_t> ReadSelectionMask(const std::string& path, int width, int h
 {
     const HostDocument mask = ReadImageFile(path);
     if (mask.Planes() != 1 || mask.Width() != width || mask.Height() != height)
-        throw HostError("the selection mask " + path + " must be a grey image of " +
-                        std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        throw HostError("the selection mask " + path + " must be a grey image of " + std::to_string(width) + " x " +
+                        std::to_string(height) + " pixels");
     std::vector<uint8_t> bytes;
     bytes.reserve(size_t(width) * height);
     for (int y = 0; y < height; ++y)

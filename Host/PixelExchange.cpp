@@ -1,9 +1,9 @@
 #include "PixelExchange.h"
 
 #include <cstring>
-#include <vector>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "BoxAverage.h"
 #include "HostCodes.h"
@@ -16,8 +16,14 @@ bool SameRect(const PSRect& a, const PSRect& b)
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
-int RectWidth(const PSRect& rect) { return rect.right - rect.left; }
-int RectHeight(const PSRect& rect) { return rect.bottom - rect.top; }
+int RectWidth(const PSRect& rect)
+{
+    return rect.right - rect.left;
+}
+int RectHeight(const PSRect& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 void WriteSample(uint8_t* p, int bytesPerSample, uint16_t value)
 {
@@ -42,8 +48,8 @@ void CopyPixels(const uint8_t* from, int fromStep, uint8_t* to, int toStep, int 
 
 // Every row of a reduced image buffer, from the document's pixels.
 template <class Sample>
-void AverageBlocks(const HostDocument& document, const PSRect& rect, int factor, int loPlane, int planes,
-                   uint8_t* data, int rowBytes, int columnBytes)
+void AverageBlocks(const HostDocument& document, const PSRect& rect, int factor, int loPlane, int planes, uint8_t* data,
+                   int rowBytes, int columnBytes)
 {
     const auto firstSample = [&](int x, int y) { return document.PixelBytes(x, y) + loPlane * sizeof(Sample); };
     for (int y = rect.top; y < rect.bottom; ++y)
@@ -85,9 +91,9 @@ PixelExchange::PixelExchange(const HostDocument& source, HostDocument& destinati
 PSOSErr PixelExchange::Advance()
 {
     ++counters_.advanceStateCalls;
-    requests_.push_back(HostRequest{record_.inRect, record_.inputRate, record_.inLoPlane,
-                                    record_.inHiPlane, record_.outRect, record_.outLoPlane,
-                                    record_.outHiPlane, record_.maskRect, record_.maskRate});
+    requests_.push_back(HostRequest{record_.inRect, record_.inputRate, record_.inLoPlane, record_.inHiPlane,
+                                    record_.outRect, record_.outLoPlane, record_.outHiPlane, record_.maskRect,
+                                    record_.maskRate});
     if (cancelled_)
         return kPSUserCanceledErr;
     TakeOutput();
@@ -117,8 +123,8 @@ void PixelExchange::TakeOutput()
     for (int y = request.rect.top; y < request.rect.bottom; ++y)
     {
         CopyPixels(output_.memory->Data() + size_t(y - request.rect.top) * output_.rowBytes, output_.columnBytes,
-                   destination_.PixelBytes(request.rect.left, y) + request.loPlane * bytesPerSample,
-                   documentPixelBytes, sampleBytes, RectWidth(request.rect));
+                   destination_.PixelBytes(request.rect.left, y) + request.loPlane * bytesPerSample, documentPixelBytes,
+                   sampleBytes, RectWidth(request.rect));
         if (!taken_.empty())
             for (int x = request.rect.left; x < request.rect.right; ++x)
                 for (int plane = request.loPlane; plane <= request.hiPlane; ++plane)
@@ -142,11 +148,11 @@ void PixelExchange::CheckPadding(const Buffer& buffer)
                     continue;
                 bytes[offset] = kPaddingPoison;
                 if (paddingWrites_++ == 0)
-                    firstPaddingWrite_ =
-                        "byte " + std::to_string(offset) + " of row " + std::to_string(request.rect.top + row) +
-                        " of the output buffer (" + std::to_string(buffer.rowBytes) + " bytes a row, " +
-                        std::to_string(buffer.columnBytes) + " a pixel, " + std::to_string(width) +
-                        " pixels of " + std::to_string(sampleBytes) + " bytes)";
+                    firstPaddingWrite_ = "byte " + std::to_string(offset) + " of row " +
+                                         std::to_string(request.rect.top + row) + " of the output buffer (" +
+                                         std::to_string(buffer.rowBytes) + " bytes a row, " +
+                                         std::to_string(buffer.columnBytes) + " a pixel, " + std::to_string(width) +
+                                         " pixels of " + std::to_string(sampleBytes) + " bytes)";
             }
         };
         if (buffer.columnBytes > sampleBytes)
@@ -239,8 +245,8 @@ void PixelExchange::FillMaskBuffer(Buffer& buffer)
                                buffer.memory->Data() + size_t(y - rect.top) * buffer.rowBytes, 1);
 }
 
-void PixelExchange::WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes,
-                                          int32_t& columnBytes, int32_t& planeBytes) const
+void PixelExchange::WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes, int32_t& columnBytes,
+                                          int32_t& planeBytes) const
 {
     data = buffer.Held() ? buffer.memory->Data() : nullptr;
     rowBytes = buffer.Held() ? buffer.rowBytes : 0;
@@ -287,8 +293,7 @@ PSOSErr PixelExchange::ServeInput()
     const bool valid = wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor) &&
                        PlanesValid(wanted.loPlane, wanted.hiPlane);
     const PSOSErr result = Serve(input_, wanted, valid, Kind::kInput);
-    WriteBufferIntoRecord(input_, record_.inData, record_.inRowBytes, record_.inColumnBytes,
-                          record_.inPlaneBytes);
+    WriteBufferIntoRecord(input_, record_.inData, record_.inRowBytes, record_.inColumnBytes, record_.inPlaneBytes);
     return result;
 }
 
@@ -300,8 +305,7 @@ PSOSErr PixelExchange::ServeOutput()
     wanted.hiPlane = record_.outHiPlane;
     const bool valid = RectInsideImage(wanted.rect, source_, 1) && PlanesValid(wanted.loPlane, wanted.hiPlane);
     const PSOSErr result = Serve(output_, wanted, valid, Kind::kOutput);
-    WriteBufferIntoRecord(output_, record_.outData, record_.outRowBytes, record_.outColumnBytes,
-                          record_.outPlaneBytes);
+    WriteBufferIntoRecord(output_, record_.outData, record_.outRowBytes, record_.outColumnBytes, record_.outPlaneBytes);
     return result;
 }
 
@@ -312,8 +316,8 @@ PSOSErr PixelExchange::ServeMask()
     if (source_.HasSelection())
         wanted.rect = record_.maskRect;
     wanted.factor = ReductionFactor(record_.maskRate);
-    const bool valid = !source_.HasSelection() ||
-                       (wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor));
+    const bool valid =
+        !source_.HasSelection() || (wanted.factor != 0 && RectInsideImage(wanted.rect, source_, wanted.factor));
     const PSOSErr result = Serve(mask_, wanted, valid, Kind::kMask);
     record_.maskData = mask_.Held() ? mask_.memory->Data() : nullptr;
     record_.maskRowBytes = mask_.Held() ? mask_.rowBytes : 0;

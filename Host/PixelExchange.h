@@ -27,10 +27,10 @@ struct HostRequest
 struct PixelExchangeCounters
 {
     int advanceStateCalls = 0;
-    int inputFills = 0;   // input buffers made anew
+    int inputFills = 0; // input buffers made anew
     int outputFills = 0;
     int maskFills = 0;
-    int outputTakes = 0;  // output buffers copied back into the document
+    int outputTakes = 0; // output buffers copied back into the document
 };
 
 // How the host serves its buffers.
@@ -104,12 +104,17 @@ private:
         Request request;
         int rowBytes = 0;
         int columnBytes = 0;
-        bool defaultColumnStep = false;  // the record's column step is written as 0
+        bool defaultColumnStep = false; // the record's column step is written as 0
         std::unique_ptr<HostBufferMemory> memory;
 
         bool Held() const { return memory != nullptr; }
     };
-    enum class Kind { kInput, kOutput, kMask };
+    enum class Kind
+    {
+        kInput,
+        kOutput,
+        kMask
+    };
 
     PSOSErr ServeInput();
     PSOSErr ServeOutput();
@@ -122,8 +127,8 @@ private:
     void FillMaskBuffer(Buffer& buffer);
     void CheckPadding(const Buffer& buffer);
     bool PlanesValid(int loPlane, int hiPlane) const;
-    void WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes,
-                               int32_t& columnBytes, int32_t& planeBytes) const;
+    void WriteBufferIntoRecord(const Buffer& buffer, void*& data, int32_t& rowBytes, int32_t& columnBytes,
+                               int32_t& planeBytes) const;
 
     const HostDocument& source_;
     HostDocument& destination_;

@@ -44,11 +44,11 @@ PSOSErr DrawPixelMap(const PSPixelMap* map, const PSVRect* source, int32_t dstRo
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biHeight = -height; // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(HDC(platformContext), dstCol, dstRow, DWORD(width), DWORD(height), 0, 0, 0,
-                      UINT(height), bgr.data(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(HDC(platformContext), dstCol, dstRow, DWORD(width), DWORD(height), 0, 0, 0, UINT(height),
+                      bgr.data(), &info, DIB_RGB_COLORS);
     return kPSNoErr;
 }

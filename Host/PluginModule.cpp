@@ -13,10 +13,8 @@ PluginProperties ReadPropertyListResource(HMODULE module, const std::string& pat
     HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (data == nullptr)
-        throw HostError(path + " has no plug-in property list (resource PIPL " +
-                        std::to_string(kPIPLResourceId) + ")");
-    return ParsePluginPropertyList(static_cast<const uint8_t*>(data),
-                                   SizeofResource(module, resource));
+        throw HostError(path + " has no plug-in property list (resource PIPL " + std::to_string(kPIPLResourceId) + ")");
+    return ParsePluginPropertyList(static_cast<const uint8_t*>(data), SizeofResource(module, resource));
 }
 
 std::string LoadFailure(const std::string& path)

@@ -32,8 +32,7 @@ std::string ZeroTerminatedText(const std::vector<uint8_t>& data)
 std::string LengthPrefixedText(const std::vector<uint8_t>& data, uint32_t key)
 {
     if (data.empty() || data[0] + size_t(1) > data.size())
-        throw HostError("the plug-in property list's " + FourCharText(key) +
-                        " string is longer than its data");
+        throw HostError("the plug-in property list's " + FourCharText(key) + " string is longer than its data");
     return std::string(data.begin() + 1, data.begin() + 1 + data[0]);
 }
 
@@ -56,7 +55,8 @@ std::string FilterCasesText(const std::vector<uint8_t>& cases)
     for (size_t start = 0; start < cases.size(); start += kPIPLFilterCaseBytes)
     {
         const size_t end = std::min(cases.size(), start + kPIPLFilterCaseBytes);
-        text += (start == 0 ? "" : ", ") + HexBytes(cases.begin() + std::ptrdiff_t(start), cases.begin() + std::ptrdiff_t(end));
+        text += (start == 0 ? "" : ", ") +
+                HexBytes(cases.begin() + std::ptrdiff_t(start), cases.begin() + std::ptrdiff_t(end));
     }
     return text;
 }
@@ -66,13 +66,20 @@ uint8_t ModeFlag(int16_t imageMode)
 {
     switch (imageMode)
     {
-    case 1: return kPIPLModeGrayScale;
-    case 2: return kPIPLModeIndexed;
-    case 3: return kPIPLModeRGB;
-    case 4: return kPIPLModeCMYK;
-    case 5: return kPIPLModeHSL;
-    case 6: return kPIPLModeHSB;
-    default: return 0;
+    case 1:
+        return kPIPLModeGrayScale;
+    case 2:
+        return kPIPLModeIndexed;
+    case 3:
+        return kPIPLModeRGB;
+    case 4:
+        return kPIPLModeCMYK;
+    case 5:
+        return kPIPLModeHSL;
+    case 6:
+        return kPIPLModeHSB;
+    default:
+        return 0;
     }
 }
 
@@ -149,8 +156,7 @@ PluginProperties ParsePluginPropertyList(const uint8_t* data, size_t size)
     for (uint32_t index = 0; index < count; ++index)
     {
         if (size - offset < kPIPLPropertyHeaderBytes)
-            throw HostError("property " + std::to_string(index) +
-                            " of the plug-in property list lies beyond its end");
+            throw HostError("property " + std::to_string(index) + " of the plug-in property list lies beyond its end");
         const uint32_t vendor = ReadLittle32(data + offset);
         const uint32_t key = ReadLittle32(data + offset + 4);
         const uint32_t length = ReadLittle32(data + offset + 12);
@@ -191,32 +197,30 @@ PluginProperties ParsePluginPropertyList(const uint8_t* data, size_t size)
 std::set<int16_t> ParseEnablingModes(const std::string& expression)
 {
     static const std::map<std::string, int16_t> modeNames = {
-        {"GrayScaleMode", 1}, {"IndexedMode", 2}, {"RGBMode", 3},   {"CMYKMode", 4},
-        {"HSLMode", 5},       {"HSBMode", 6},     {"LabMode", 9},   {"Gray16Mode", 10},
+        {"GrayScaleMode", 1}, {"IndexedMode", 2}, {"RGBMode", 3},    {"CMYKMode", 4},
+        {"HSLMode", 5},       {"HSBMode", 6},     {"LabMode", 9},    {"Gray16Mode", 10},
         {"RGB48Mode", 11},    {"Lab48Mode", 12},  {"CMYK64Mode", 13}};
     const std::string text = Trimmed(expression);
     const std::string opening = "in";
     const size_t open = text.find('(');
     if (text.compare(0, opening.size(), opening) != 0 || open == std::string::npos ||
-        Trimmed(text.substr(opening.size(), open - opening.size())).size() != 0 ||
-        text.back() != ')')
+        Trimmed(text.substr(opening.size(), open - opening.size())).size() != 0 || text.back() != ')')
         throw HostError("the host understands only enabling expressions of the form "
-                        "\"in (PSHOP_ImageMode, ...)\", not \"" + expression + "\"");
+                        "\"in (PSHOP_ImageMode, ...)\", not \"" +
+                        expression + "\"");
 
     std::vector<std::string> terms;
     const std::string list = text.substr(open + 1, text.size() - open - 2);
     size_t start = 0;
-    for (size_t comma = list.find(','); ; comma = list.find(',', start))
+    for (size_t comma = list.find(',');; comma = list.find(',', start))
     {
-        terms.push_back(Trimmed(list.substr(start, comma == std::string::npos ? std::string::npos
-                                                                               : comma - start)));
+        terms.push_back(Trimmed(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos)
             break;
         start = comma + 1;
     }
     if (terms.front() != "PSHOP_ImageMode")
-        throw HostError("the enabling expression does not test PSHOP_ImageMode: \"" + expression +
-                        "\"");
+        throw HostError("the enabling expression does not test PSHOP_ImageMode: \"" + expression + "\"");
     std::set<int16_t> modes;
     for (size_t i = 1; i < terms.size(); ++i)
     {

@@ -8,7 +8,7 @@
 struct AboutRecord
 {
     PSPlatformData* platformData;
-    SPBasicSuite* sSPBasic;   // second field: the basic suite
+    SPBasicSuite* sSPBasic; // second field: the basic suite
     void* plugInRef;
     char reserved[244];
 };

@@ -17,52 +17,52 @@ struct PSPlatformData
 struct FilterRecord
 {
     char reserved0[4];
-    PSTestAbortProc abortProc;        // 4
-    PSProgressProc progressProc;      // 8
+    PSTestAbortProc abortProc;   // 4
+    PSProgressProc progressProc; // 8
     char reserved12[4];
-    PSPoint imageSize;                // 16: {height, width}
-    int16_t planes;                   // 20
-    PSRect filterRect;                // 22
+    PSPoint imageSize; // 16: {height, width}
+    int16_t planes;    // 20
+    PSRect filterRect; // 22
     char reserved30[22];
-    PSRect inRect;                    // 52
-    int16_t inLoPlane;                // 60
-    int16_t inHiPlane;                // 62
-    PSRect outRect;                   // 64
-    int16_t outLoPlane;               // 72
-    int16_t outHiPlane;               // 74
-    void* inData;                     // 76
-    int32_t inRowBytes;               // 80
-    void* outData;                    // 84
-    int32_t outRowBytes;              // 88
+    PSRect inRect;       // 52
+    int16_t inLoPlane;   // 60
+    int16_t inHiPlane;   // 62
+    PSRect outRect;      // 64
+    int16_t outLoPlane;  // 72
+    int16_t outHiPlane;  // 74
+    void* inData;        // 76
+    int32_t inRowBytes;  // 80
+    void* outData;       // 84
+    int32_t outRowBytes; // 88
     char reserved92[1];
-    PSBoolean haveMask;               // 93: the document has a selection
+    PSBoolean haveMask; // 93: the document has a selection
     char reserved94[2];
-    PSRect maskRect;                  // 96
-    void* maskData;                   // 104: null when the document has no selection
-    int32_t maskRowBytes;             // 108
+    PSRect maskRect;      // 96
+    void* maskData;       // 104: null when the document has no selection
+    int32_t maskRowBytes; // 108
     char reserved112[8];
-    uint32_t hostSig;                 // 120
+    uint32_t hostSig; // 120
     char reserved124[4];
-    int16_t imageMode;                // 128
+    int16_t imageMode; // 128
     char reserved130[58];
-    PSPlatformData* platformData;     // 188
+    PSPlatformData* platformData; // 188
     char reserved192[12];
-    PSDisplayPixelsProc displayPixels;// 204
-    PSHandleProcs* handleProcs;       // 208
+    PSDisplayPixelsProc displayPixels; // 204
+    PSHandleProcs* handleProcs;        // 208
     char reserved212[12];
-    PSAdvanceStateProc advanceState;  // 224
+    PSAdvanceStateProc advanceState; // 224
     char reserved228[20];
-    PSFixed inputRate;                // 248
-    PSFixed maskRate;                 // 252
+    PSFixed inputRate; // 248
+    PSFixed maskRate;  // 252
     char reserved256[44];
-    int32_t inColumnBytes;            // 300: 0 means interleaved
-    int32_t inPlaneBytes;             // 304: 0 means one sample
-    int32_t outColumnBytes;           // 308
-    int32_t outPlaneBytes;            // 312
+    int32_t inColumnBytes;  // 300: 0 means interleaved
+    int32_t inPlaneBytes;   // 304: 0 means one sample
+    int32_t outColumnBytes; // 308
+    int32_t outPlaneBytes;  // 312
     char reserved316[4];
-    PSPropertyProcs* propertyProcs;   // 320
+    PSPropertyProcs* propertyProcs; // 320
     char reserved324[48];
-    SPBasicSuite* sSPBasic;           // 372
+    SPBasicSuite* sSPBasic; // 372
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

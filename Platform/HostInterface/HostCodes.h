@@ -16,12 +16,12 @@ enum PSFilterSelector : int16_t
 
 // Result words of a filter call and of host procedures.
 constexpr PSOSErr kPSNoErr = 0;
-constexpr PSOSErr kPSReportedFailure = 1;         // positive: the filter already told the user
-constexpr PSOSErr kPSParamErr = -50;              // a request the host cannot serve
-constexpr PSOSErr kPSMemFullErr = -108;           // the host is out of memory
-constexpr PSOSErr kPSUserCanceledErr = -128;      // the user cancelled
-constexpr PSOSErr kPSFilterBadParameters = -30100;// the filter does not know the selector
-constexpr PSOSErr kPSPropertyUndefined = -30901;  // the host has no such document property
+constexpr PSOSErr kPSReportedFailure = 1;          // positive: the filter already told the user
+constexpr PSOSErr kPSParamErr = -50;               // a request the host cannot serve
+constexpr PSOSErr kPSMemFullErr = -108;            // the host is out of memory
+constexpr PSOSErr kPSUserCanceledErr = -128;       // the user cancelled
+constexpr PSOSErr kPSFilterBadParameters = -30100; // the filter does not know the selector
+constexpr PSOSErr kPSPropertyUndefined = -30901;   // the host has no such document property
 
 // Basic-suite results.
 constexpr PSSPErr kSPNoError = 0;

@@ -8,19 +8,19 @@
 // + z * planeBytes; 16-bit samples are host-order words. A pixel map never owns its pixels.
 struct PSPixelMap
 {
-    int32_t version;          // 1; version 2 also reads the last two words
-    PSVRect bounds;           // {top, left, bottom, right}, bottom and right exclusive
+    int32_t version; // 1; version 2 also reads the last two words
+    PSVRect bounds;  // {top, left, bottom, right}, bottom and right exclusive
     int32_t imageMode;
-    int32_t rowBytes;         // from one row to the next
-    int32_t colBytes;         // from one pixel to the next
-    int32_t planeBytes;       // from one channel of a pixel to the next
-    void* baseAddr;           // pixel (left, top), plane 0
-    void* maskTable;          // mask description of the host, always 0 from these filters
+    int32_t rowBytes;   // from one row to the next
+    int32_t colBytes;   // from one pixel to the next
+    int32_t planeBytes; // from one channel of a pixel to the next
+    void* baseAddr;     // pixel (left, top), plane 0
+    void* maskTable;    // mask description of the host, always 0 from these filters
     void* maskList;
     int32_t maskPhaseRow;
     int32_t maskPhaseCol;
-    void* pixelOverlays;      // version 2 only
-    uint32_t colourManagementOptions;  // version 2 only
+    void* pixelOverlays;              // version 2 only
+    uint32_t colourManagementOptions; // version 2 only
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

@@ -12,9 +12,8 @@ typedef void(PS_HOST_API* PSProgressProc)(int32_t done, int32_t total);
 // written into the previous output buffer.
 typedef PSOSErr(PS_HOST_API* PSAdvanceStateProc)(void);
 // Draws srcRect of a pixel map with its top-left corner at (dstRow, dstCol) of the paint context.
-typedef PSOSErr(PS_HOST_API* PSDisplayPixelsProc)(const PSPixelMap* source, const PSVRect* srcRect,
-                                                  int32_t dstRow, int32_t dstCol,
-                                                  void* platformContext);
+typedef PSOSErr(PS_HOST_API* PSDisplayPixelsProc)(const PSPixelMap* source, const PSVRect* srcRect, int32_t dstRow,
+                                                  int32_t dstCol, void* platformContext);
 
 // Host memory handles.
 typedef PSHandle(PS_HOST_API* PSNewHandleProc)(int32_t size);
@@ -43,8 +42,7 @@ struct PSHandleProcs
 
 // Document properties. A complex property arrives as a new handle that the caller disposes.
 typedef PSOSErr(PS_HOST_API* PSGetPropertyProc)(uint32_t signature, uint32_t key, int32_t index,
-                                                intptr_t* simpleProperty,
-                                                PSHandle* complexProperty);
+                                                intptr_t* simpleProperty, PSHandle* complexProperty);
 typedef PSOSErr(PS_HOST_API* PSSetPropertyProc)(uint32_t signature, uint32_t key, int32_t index,
                                                 intptr_t simpleProperty, PSHandle complexProperty);
 

@@ -6,16 +6,16 @@
 
 // Scalar and small record types of the host's filter interface.
 
-typedef int16_t PSOSErr;          // result of host procedures and of a filter call
-typedef int32_t PSSPErr;          // result of basic-suite procedures (often a four-character code)
-typedef unsigned char PSBoolean;  // 0 false, anything else true
-typedef int32_t PSFixed;          // 16.16 fixed point: 0x00010000 is 1.0
+typedef int16_t PSOSErr;         // result of host procedures and of a filter call
+typedef int32_t PSSPErr;         // result of basic-suite procedures (often a four-character code)
+typedef unsigned char PSBoolean; // 0 false, anything else true
+typedef int32_t PSFixed;         // 16.16 fixed point: 0x00010000 is 1.0
 
 // A four-character code as the 32-bit number the interface compares: 'EXIF' = 0x45584946.
 constexpr uint32_t PSFourCharCode(const char (&code)[5])
 {
-    return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) |
-           (uint32_t(uint8_t(code[2])) << 8) | uint32_t(uint8_t(code[3]));
+    return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) | (uint32_t(uint8_t(code[2])) << 8) |
+           uint32_t(uint8_t(code[3]));
 }
 
 constexpr PSFixed kPSFixedOne = 0x00010000;

@@ -8,7 +8,6 @@
 // (selector, FilterRecord* or AboutRecord* for About, host data word, result word).
 constexpr const char* kPSPluginEntryName = "PluginMain";
 
-typedef void(PS_PLUGIN_ENTRY* PSPluginEntryProc)(int16_t selector, void* record, intptr_t* data,
-                                                 int16_t* result);
+typedef void(PS_PLUGIN_ENTRY* PSPluginEntryProc)(int16_t selector, void* record, intptr_t* data, int16_t* result);
 
 #endif

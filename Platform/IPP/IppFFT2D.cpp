@@ -60,7 +60,7 @@ void ReleaseSizePlans(SizePlans& size)
 // The process's plans by (tag, width, height), freed when the module unloads.
 class PlanCache
 {
-  public:
+public:
     ~PlanCache()
     {
         for (auto& entry : entries)
@@ -78,7 +78,7 @@ class PlanCache
         return &entries.insert(std::make_pair(Key(tag, width, height), plans)).first->second;
     }
 
-  private:
+private:
     typedef std::pair<int, std::pair<int, int>> SizeKey;
     static SizeKey Key(int tag, int width, int height) { return SizeKey(tag, std::make_pair(width, height)); }
     std::map<SizeKey, SizePlans> entries;
@@ -113,7 +113,8 @@ void DestroyPlans(FftwPlanPair& plans)
 }
 
 // Plans from the embedded wisdom when it covers the problem, else by FFTW's estimate.
-template <class Planner> void PlanFromWisdomOrEstimate(Planner plan, SizePlans& size)
+template <class Planner>
+void PlanFromWisdomOrEstimate(Planner plan, SizePlans& size)
 {
     ImportEmbeddedWisdomOnce();
     size.plans = plan(FFTW_WISDOM_ONLY | kWisdomPlanningFlags);
@@ -130,9 +131,8 @@ bool PlanRealSize(int width, int height, SizePlans& size)
     float* scratch = fftwf_alloc_real(static_cast<size_t>(width) * height);
     size.halfSpectrum = fftwf_alloc_complex(static_cast<size_t>(height) * (width / 2 + 1));
     if (scratch != 0 && size.halfSpectrum != 0)
-        PlanFromWisdomOrEstimate([&](unsigned flags)
-                                 { return PlanRealTransforms(width, height, flags, scratch, size.halfSpectrum); },
-                                 size);
+        PlanFromWisdomOrEstimate(
+            [&](unsigned flags) { return PlanRealTransforms(width, height, flags, scratch, size.halfSpectrum); }, size);
     fftwf_free(scratch);
     return IsComplete(size.plans);
 }
@@ -142,8 +142,8 @@ bool PlanComplexSize(int width, int height, SizePlans& size)
     fftwf_complex* input = fftwf_alloc_complex(static_cast<size_t>(width) * height);
     fftwf_complex* output = fftwf_alloc_complex(static_cast<size_t>(width) * height);
     if (input != 0 && output != 0)
-        PlanFromWisdomOrEstimate([&](unsigned flags)
-                                 { return PlanComplexTransforms(width, height, flags, input, output); }, size);
+        PlanFromWisdomOrEstimate(
+            [&](unsigned flags) { return PlanComplexTransforms(width, height, flags, input, output); }, size);
     fftwf_free(input);
     fftwf_free(output);
     return IsComplete(size.plans);
@@ -156,8 +156,7 @@ SizePlans* PlansFor(int tag, int width, int height)
     if (found != 0)
         return found;
     SizePlans made = {{0, 0}, false, 0, 0, 0};
-    const bool planned =
-        tag == realSpecTag ? PlanRealSize(width, height, made) : PlanComplexSize(width, height, made);
+    const bool planned = tag == realSpecTag ? PlanRealSize(width, height, made) : PlanComplexSize(width, height, made);
     if (!planned)
     {
         ReleaseSizePlans(made);
@@ -236,7 +235,8 @@ IppStatus InverseScaleForFlag(int flag, int width, int height, float* scale)
 }
 
 // An FFT setup of the requested size and scaling, not yet tied to its plans.
-template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, int orderY, int flag, int minOrder)
+template <class Spec>
+IppStatus CreateSpec(Spec** created, int tag, int orderX, int orderY, int flag, int minOrder)
 {
     const IppStatus status = CheckOrders(orderX, orderY, minOrder);
     if (status != ippStsNoErr)
@@ -257,7 +257,8 @@ template <class Spec> IppStatus CreateSpec(Spec** created, int tag, int orderX, 
     return ippStsNoErr;
 }
 
-template <class Spec> IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, int minOrder)
+template <class Spec>
+IppStatus InitAlloc(Spec** pFFTSpec, int tag, int orderX, int orderY, int flag, int minOrder)
 {
     if (pFFTSpec == 0)
         return ippStsNullPtrErr;
@@ -282,7 +283,8 @@ IppStatus CheckSpec(const TransformSpec* spec, int tag)
     return spec->tag == tag ? ippStsNoErr : ippStsContextMatchErr;
 }
 
-template <class Spec> IppStatus GetBufSize(const Spec* spec, int tag, int* pSize)
+template <class Spec>
+IppStatus GetBufSize(const Spec* spec, int tag, int* pSize)
 {
     if (pSize == 0)
         return ippStsNullPtrErr;
@@ -292,7 +294,8 @@ template <class Spec> IppStatus GetBufSize(const Spec* spec, int tag, int* pSize
     return status;
 }
 
-template <class Spec> IppStatus Free(Spec* spec, int tag)
+template <class Spec>
+IppStatus Free(Spec* spec, int tag)
 {
     const IppStatus status = CheckSpec(spec, tag);
     if (status != ippStsNoErr)
@@ -345,8 +348,7 @@ IppStatus TransformRealToPacked(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, i
     }
     // r2c leaves its input untouched, so the caller's image survives.
     fftwf_execute_dft_r2c(work.size.plans.forward, input, work.size.halfSpectrum);
-    PackHalfSpectrum(reinterpret_cast<const Ipp32fc*>(work.size.halfSpectrum), work.width, work.height, pDst,
-                     dstStep);
+    PackHalfSpectrum(reinterpret_cast<const Ipp32fc*>(work.size.halfSpectrum), work.width, work.height, pDst, dstStep);
     return ippStsNoErr;
 }
 
@@ -397,8 +399,8 @@ IppStatus TransformComplex(const Ipp32fc* pSrc, int srcStep, Ipp32fc* pDst, int 
         input = reinterpret_cast<fftwf_complex*>(staging);
         CopyRows(pSrc, srcStep, input, rowBytes, rowBytes, h);
     }
-    fftwf_complex* output = direct ? reinterpret_cast<fftwf_complex*>(pDst)
-                                   : reinterpret_cast<fftwf_complex*>(staging + planeBytes);
+    fftwf_complex* output =
+        direct ? reinterpret_cast<fftwf_complex*>(pDst) : reinterpret_cast<fftwf_complex*>(staging + planeBytes);
     fftwf_execute_dft(inverse ? spec->size->plans.inverse : spec->size->plans.forward, input, output);
     if (inverse && spec->inverseScale != 1.0f)
     {

@@ -7,8 +7,7 @@ FftwPlanPair PlanRealTransforms(int width, int height, unsigned flags, float* re
     return plans;
 }
 
-FftwPlanPair PlanComplexTransforms(int width, int height, unsigned flags, fftwf_complex* input,
-                                   fftwf_complex* output)
+FftwPlanPair PlanComplexTransforms(int width, int height, unsigned flags, fftwf_complex* input, fftwf_complex* output)
 {
     const FftwPlanPair plans = {fftwf_plan_dft_2d(height, width, input, output, FFTW_FORWARD, flags),
                                 fftwf_plan_dft_2d(height, width, input, output, FFTW_BACKWARD, flags)};

@@ -18,8 +18,7 @@ struct FftwPlanPair
 FftwPlanPair PlanRealTransforms(int width, int height, unsigned flags, float* real, fftwf_complex* halfSpectrum);
 
 // Complex: forward and backward between two distinct arrays of width x height complex values.
-FftwPlanPair PlanComplexTransforms(int width, int height, unsigned flags, fftwf_complex* input,
-                                   fftwf_complex* output);
+FftwPlanPair PlanComplexTransforms(int width, int height, unsigned flags, fftwf_complex* input, fftwf_complex* output);
 
 // The embedded wisdom is planned this thoroughly, for the real transforms of the filters' tile sizes: squares
 // of 2^7 to 2^10.

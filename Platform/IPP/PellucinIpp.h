@@ -65,8 +65,7 @@ int ippStaticInitCallCount(void);
 // FFTW's estimate; the plans and the arrays their calls work in are kept for the process and shared by every
 // FFT setup of the size, so later ones cost no planning and a size serves one call at a time. Real
 // transforms need orders of at least 1 (the packed layout pairs columns and rows), complex ones at least 0.
-IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag,
-                                 IppHintAlgorithm hint);
+IppStatus ippiFFTInitAlloc_R_32f(IppiFFTSpec_R_32f** pFFTSpec, int orderX, int orderY, int flag, IppHintAlgorithm hint);
 IppStatus ippiFFTInitAlloc_C_32fc(IppiFFTSpec_C_32fc** pFFTSpec, int orderX, int orderY, int flag,
                                   IppHintAlgorithm hint);
 IppStatus ippiFFTGetBufSize_R_32f(const IppiFFTSpec_R_32f* pFFTSpec, int* pSize);

@@ -78,10 +78,9 @@ TEST_F(SummaryFixture, WithoutAFilterRecordThereIsNoImage)
 TEST(BugReportNames, ImageModesAndHosts)
 {
     const std::map<short, std::string> modes = {
-        {1, "8-bit greyscale"}, {2, "Uknown type"},      {3, "8-bit RGB"},        {4, "8-bit CMYK"},
-        {5, "8-bit HSL"},       {6, "8-bit HSB"},        {7, "Uknown type"},      {9, "8-bit LAB"},
-        {10, "16-bit greyscale"}, {11, "16-bit RGB"},    {12, "16-bit LAB"},      {13, "16-bit CMYK"},
-        {14, "Uknown type"}};
+        {1, "8-bit greyscale"}, {2, "Uknown type"},  {3, "8-bit RGB"},   {4, "8-bit CMYK"},        {5, "8-bit HSL"},
+        {6, "8-bit HSB"},       {7, "Uknown type"},  {9, "8-bit LAB"},   {10, "16-bit greyscale"}, {11, "16-bit RGB"},
+        {12, "16-bit LAB"},     {13, "16-bit CMYK"}, {14, "Uknown type"}};
     for (const auto& mode : modes)
         EXPECT_EQ(mode.second, ImageModeName(mode.first)) << "mode " << mode.first;
 
@@ -156,7 +155,7 @@ TEST(BugReportAddress, EveryValueSurvivesTheQuery)
     const std::string url = BugReportURL("Pro duct", "1.0+b", content);
     EXPECT_EQ(0u, url.find("http://www.pellucine.com/bugreport/report.cgi?prod=Pro%20duct&ver=1.0%2Bb&msg="));
     EXPECT_EQ(std::string::npos, url.find_first_of(" #\r\n;,"));
-    const std::vector<std::pair<std::string, std::string> > expected = {
+    const std::vector<std::pair<std::string, std::string>> expected = {
         {"prod", "Pro duct"},
         {"ver", "1.0+b"},
         {"msg", content.errorMessage},

@@ -29,15 +29,15 @@ const int kResolutionTag = 41486;
 const int kUnitTag = 41488;
 
 // "Z70s" stands before "Z70": a list searched by the beginning of a text finds the wrong one.
-const bool cameraFileInstalled = (UseCameraFileBesideTheProgram(
-                                      "<manufacturer><name>Zeta</name>"
-                                      "<camera><model>Z70s</model><pixelsize>7.8e-6</pixelsize></camera>"
-                                      "<camera><model>Z70</model><pixelsize>7.9e-6</pixelsize></camera>"
-                                      "</manufacturer>"
-                                      "<manufacturer><name>Alpha</name>"
-                                      "<camera><model>A1</model><pixelsize>5e-6</pixelsize></camera>"
-                                      "</manufacturer>"),
-                                  true);
+const bool cameraFileInstalled =
+    (UseCameraFileBesideTheProgram("<manufacturer><name>Zeta</name>"
+                                   "<camera><model>Z70s</model><pixelsize>7.8e-6</pixelsize></camera>"
+                                   "<camera><model>Z70</model><pixelsize>7.9e-6</pixelsize></camera>"
+                                   "</manufacturer>"
+                                   "<manufacturer><name>Alpha</name>"
+                                   "<camera><model>A1</model><pixelsize>5e-6</pixelsize></camera>"
+                                   "</manufacturer>"),
+     true);
 
 const char* const kSelectACamera = "Please select a camera from the list.";
 const char* const kNoSuggestion = "   (No camera suggestion from EXIF)";
@@ -79,14 +79,8 @@ std::string LastCamera(const char* value)
 class CameraDialogTest : public TestFilterFixture
 {
 protected:
-    CameraDialogTest()
-    {
-        DeleteLastCameraKey();
-    }
-    ~CameraDialogTest() override
-    {
-        DeleteLastCameraKey();
-    }
+    CameraDialogTest() { DeleteLastCameraKey(); }
+    ~CameraDialogTest() override { DeleteLastCameraKey(); }
 
     DialogRun Run(const std::vector<DialogAction>& actions = {}, PSOSErr propertyError = 0)
     {

@@ -40,10 +40,7 @@ public:
         AddItem(TBS_HORZ, 10, 40, 150, 20, kSliderId, TRACKBAR_CLASSW);
     }
 
-    const DLGTEMPLATE* Get() const
-    {
-        return reinterpret_cast<const DLGTEMPLATE*>(&words[0]);
-    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(&words[0]); }
 
 private:
     void Append(const void* data, std::size_t bytes)
@@ -51,10 +48,7 @@ private:
         const WORD* const source = static_cast<const WORD*>(data);
         words.insert(words.end(), source, source + bytes / sizeof(WORD));
     }
-    void AppendWord(WORD word)
-    {
-        words.push_back(word);
-    }
+    void AppendWord(WORD word) { words.push_back(word); }
     void Align()
     {
         if (words.size() % 2)
@@ -97,15 +91,8 @@ public:
         kFail
     };
 
-    explicit TemplateDialog(Behaviour behaviour = kStayOpen)
-        : behaviour(behaviour)
-    {
-        current = this;
-    }
-    ~TemplateDialog() override
-    {
-        current = 0;
-    }
+    explicit TemplateDialog(Behaviour behaviour = kStayOpen) : behaviour(behaviour) { current = this; }
+    ~TemplateDialog() override { current = 0; }
 
     bool Run() override
     {
@@ -113,10 +100,7 @@ public:
     }
 
     // A modeless window of the same template, for testing items without a modal loop.
-    void Create()
-    {
-        CreateDialogIndirectParamA(GetModuleHandleA(0), dialogTemplate.Get(), 0, Procedure, 0);
-    }
+    void Create() { CreateDialogIndirectParamA(GetModuleHandleA(0), dialogTemplate.Get(), 0, Procedure, 0); }
 
     INT_PTR DialogProc(HWND window, UINT message, WPARAM, LPARAM) override
     {
@@ -167,10 +151,7 @@ struct DialogItems : public ::testing::Test
         InitCommonControls();
         dialog.Create();
     }
-    ~DialogItems() override
-    {
-        DestroyWindow(dialog.GetWindow());
-    }
+    ~DialogItems() override { DestroyWindow(dialog.GetWindow()); }
 
     TemplateDialog dialog;
 };

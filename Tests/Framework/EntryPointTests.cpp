@@ -318,8 +318,7 @@ TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser
     EXPECT_EQ(kPSReportedFailure, host.Run(options));
     ASSERT_EQ(1u, host.CapturedWindows().size());
     const std::string report = host.CapturedWindows()[0].controlTexts.at(3);
-    const std::string summary =
-        "Image size:w:5, h:4. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:5,4";
+    const std::string summary = "Image size:w:5, h:4. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:5,4";
     EXPECT_EQ(0u, report.find("Error message:\r\n\r\nAn assertion failed. File: TestFilterAlgorithm.cpp Line: "))
         << report;
     EXPECT_NE(std::string::npos,

@@ -20,10 +20,7 @@ struct FakeHostCallbacks
         return &FakeHost::current->blocks[handle][0];
     }
 
-    static void PS_HOST_API Unlock(PSHandle)
-    {
-        ++FakeHost::current->unlocks;
-    }
+    static void PS_HOST_API Unlock(PSHandle) { ++FakeHost::current->unlocks; }
 
     static void PS_HOST_API Dispose(PSHandle handle)
     {

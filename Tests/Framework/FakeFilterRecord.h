@@ -44,7 +44,7 @@ struct FakeHost
     static FakeHost* current;
 
 private:
-    std::map<PSHandle, std::vector<char> > blocks;
+    std::map<PSHandle, std::vector<char>> blocks;
     friend struct FakeHostCallbacks;
 };
 

@@ -195,8 +195,8 @@ TEST_F(FilterDialogTest, PanesShowTheImageAtEveryZoomLevel)
         int level;
     };
     // Below, at and above 100%; at 25% the image is smaller than the pane and black around.
-    const Case cases[] = {{1, 2, 0, -2}, {1, 1, 0, -1}, {1, 0, 0, 0}, {1, 0, 1, 1}, {1, 0, 3, 3},
-                          {2, 1, 0, -1}, {2, 0, 0, 0}, {2, 0, 2, 2}};
+    const Case cases[] = {{1, 2, 0, -2}, {1, 1, 0, -1}, {1, 0, 0, 0}, {1, 0, 1, 1},
+                          {1, 0, 3, 3},  {2, 1, 0, -1}, {2, 0, 0, 0}, {2, 0, 2, 2}};
     for (const Case& c : cases)
     {
         HostDocument image = CoordinateDocument(600, 400, c.bytesPerSample);
@@ -239,8 +239,8 @@ TEST_F(FilterDialogTest, DraggingStopsAtTheImageEdge)
     HostDocument image = CoordinateDocument(600, 400, 1);
     const Pane pane = ResultPane();
     // Far beyond the right and bottom edges: the view ends at the image's corner.
-    const DialogRun run = RunDialog(image, {DialogAction::Drag(pane.left + 200, pane.top + 150, pane.left - 900,
-                                                               pane.top - 900)});
+    const DialogRun run =
+        RunDialog(image, {DialogAction::Drag(pane.left + 200, pane.top + 150, pane.left - 900, pane.top - 900)});
     for (int id : {kResultPane, kOriginalPane})
         EXPECT_EQ("", ComparePane(run.pixels, PaneOf(run, id), image, 0, 600 - pane.width, 400 - pane.height,
                                   id == kResultPane));
@@ -260,9 +260,13 @@ TEST_F(FilterDialogTest, ArrowsNudgeTheTrackbarAndTheNumberBoxFollows)
         {"down two", {DialogAction::Nudge(kAmountArrows, -2)}, 480, "48.0"},
         {"trackbar dragged", {DialogAction::SetTrackbar(kAmountSlider, 123)}, 123, "12.3"},
         {"a step beyond the top is refused whole",
-         {DialogAction::SetTrackbar(kAmountSlider, 995), DialogAction::Nudge(kAmountArrows, 1)}, 995, "99.5"},
+         {DialogAction::SetTrackbar(kAmountSlider, 995), DialogAction::Nudge(kAmountArrows, 1)},
+         995,
+         "99.5"},
         {"a step below the bottom is refused whole",
-         {DialogAction::SetTrackbar(kAmountSlider, 5), DialogAction::Nudge(kAmountArrows, -1)}, 5, "0.5"},
+         {DialogAction::SetTrackbar(kAmountSlider, 5), DialogAction::Nudge(kAmountArrows, -1)},
+         5,
+         "0.5"},
     };
     for (const Case& c : cases)
     {

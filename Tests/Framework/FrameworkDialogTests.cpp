@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
+#include "DialogDriver.h"
 #include "FakeFilterRecord.h"
 #include "HostCodes.h"
 #include "RecordedUrl.h"
-#include "DialogDriver.h"
 #include "XAssertionFailedException.h"
 #include "XBugReportContent.h"
 #include "XBugReportDialog.h"
@@ -79,10 +79,7 @@ struct ScriptedUser
         return captions;
     }
 
-    const CapturedWindow& Met(std::size_t index) const
-    {
-        return driver.Captured().at(index);
-    }
+    const CapturedWindow& Met(std::size_t index) const { return driver.Captured().at(index); }
 
     DialogDriver driver;
 };
@@ -126,7 +123,8 @@ TEST_F(FrameworkDialogs, HostWithoutTheSuiteEndsTheAboutBoxAndTheFailureIsReport
     EXPECT_EQ(kPSReportedFailure, result);
     ASSERT_EQ((std::vector<std::string>{kAboutCaption, kBugReportCaption}), user.Captions());
     const std::string report = user.Met(1).controlTexts.at(3);
-    EXPECT_NE(std::string::npos, report.find("OSErr:" + std::to_string(kSPSuiteNotFoundError) + " File: XPSSuiteHolder.cpp"))
+    EXPECT_NE(std::string::npos,
+              report.find("OSErr:" + std::to_string(kSPSuiteNotFoundError) + " File: XPSSuiteHolder.cpp"))
         << report;
     EXPECT_NE(std::string::npos, report.find("\r\n\r\nno image\r\n")) << report;
 }
@@ -176,8 +174,7 @@ TEST_F(FrameworkDialogs, BugReportPrivacyInformationAndNoBrowser)
     EXPECT_EQ(0u, privacy.find("Any information which you make available to us will be held and processed in "
                                "accordance with the requirements of the UK 1998 Data Protection Act.\n\nWe confirm"))
         << privacy;
-    EXPECT_EQ("Sorry! Couldn't open browser. Please email support@pellucine.com.",
-              user.Met(2).text);
+    EXPECT_EQ("Sorry! Couldn't open browser. Please email support@pellucine.com.", user.Met(2).text);
 }
 
 TEST_F(FrameworkDialogs, ReportThatCannotBeShownFallsBackToTheMessageBox)

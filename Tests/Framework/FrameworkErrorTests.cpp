@@ -81,9 +81,8 @@ TEST(ProductTexts, PlaceholdersBecomeTheProductsNameAndVersion)
 TEST(ProductTexts, MessageTablesFilledAfterThePluginExistsNameTheProduct)
 {
     GetPlugin();
-    const XErrorMessageTable table([](XErrorMessageTable& filled) {
-        filled.AddMessage(1, "PRODUCT_NAME PRODUCT_VERSION could not start");
-    });
+    const XErrorMessageTable table(
+        [](XErrorMessageTable& filled) { filled.AddMessage(1, "PRODUCT_NAME PRODUCT_VERSION could not start"); });
     EXPECT_EQ("Unitester 2.0.0 could not start", table.GetMessage(1));
 }
 

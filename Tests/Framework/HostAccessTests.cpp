@@ -62,7 +62,8 @@ TEST(FilterRecordLock, HoldsTheRecordOfTheCallAndReleasesOnDestruction)
         EXPECT_EQ(&host.basicSuite, XPSFilterRecordLock::GetBasicSuite());
     }
     EXPECT_FALSE(XPSFilterRecordLock::IsLocked());
-    EXPECT_EQ(kAssertionIn + "XPSFilterRecordLock.cpp", AssertionFileOf([] { XPSFilterRecordLock::GetFilterRecord(); }));
+    EXPECT_EQ(kAssertionIn + "XPSFilterRecordLock.cpp",
+              AssertionFileOf([] { XPSFilterRecordLock::GetFilterRecord(); }));
 }
 
 TEST(FilterRecordLock, AboutRecordsOnlyTheBasicSuite)
@@ -105,8 +106,10 @@ TEST(FilterRecordReaders, ImageRectangleAtLevels)
         int level;
         XMathRect expected;
     };
-    const Case cases[] = {{1000, 600, 0, {0, 0, 1000, 600}},  {1000, 600, -2, {0, 0, 250, 150}},
-                          {1000, 600, -3, {0, 0, 125, 75}},   {1001, 601, -1, {0, 0, 500, 300}},
+    const Case cases[] = {{1000, 600, 0, {0, 0, 1000, 600}},
+                          {1000, 600, -2, {0, 0, 250, 150}},
+                          {1000, 600, -3, {0, 0, 125, 75}},
+                          {1001, 601, -1, {0, 0, 500, 300}},
                           {1000, 600, 1, {0, 0, 2000, 1200}}};
     for (const Case& c : cases)
     {

@@ -17,26 +17,11 @@ public:
     {
     }
 
-    std::string GetProductName() const override
-    {
-        return productName;
-    }
-    std::string GetVersionString() const override
-    {
-        return version;
-    }
-    bool HasVersionSuffix() const override
-    {
-        return false;
-    }
-    boost::shared_ptr<XPSAlgorithm> CreateAlgorithm() override
-    {
-        return boost::shared_ptr<XPSAlgorithm>();
-    }
-    boost::shared_ptr<XPSPluginDialog> CreateDialog() override
-    {
-        return boost::shared_ptr<XPSPluginDialog>();
-    }
+    std::string GetProductName() const override { return productName; }
+    std::string GetVersionString() const override { return version; }
+    bool HasVersionSuffix() const override { return false; }
+    boost::shared_ptr<XPSAlgorithm> CreateAlgorithm() override { return boost::shared_ptr<XPSAlgorithm>(); }
+    boost::shared_ptr<XPSPluginDialog> CreateDialog() override { return boost::shared_ptr<XPSPluginDialog>(); }
 
 private:
     const std::string productName;

@@ -48,7 +48,8 @@ TEST(PointerManager, DragWinsOverHoverAndSetsThePointerAgain)
     EXPECT_TRUE(ShowsHand());
     ShowBusyPointer();
     {
-        XPointerManager::XPointerAction drag(manager, XPointerManager::kDraggingKey, XPointerManager::kHandWhileDragging);
+        XPointerManager::XPointerAction drag(manager, XPointerManager::kDraggingKey,
+                                             XPointerManager::kHandWhileDragging);
         EXPECT_TRUE(ShowsHand());
 
         ShowBusyPointer();
@@ -123,22 +124,10 @@ namespace
 class WindowDialog : public XDialog
 {
 public:
-    WindowDialog()
-    {
-        SetWindow(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, 0, 0, GetModuleHandleA(0), 0));
-    }
-    ~WindowDialog() override
-    {
-        DestroyWindow(GetWindow());
-    }
-    bool Run() override
-    {
-        return false;
-    }
-    INT_PTR DialogProc(HWND, UINT, WPARAM, LPARAM) override
-    {
-        return 0;
-    }
+    WindowDialog() { SetWindow(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, 0, 0, GetModuleHandleA(0), 0)); }
+    ~WindowDialog() override { DestroyWindow(GetWindow()); }
+    bool Run() override { return false; }
+    INT_PTR DialogProc(HWND, UINT, WPARAM, LPARAM) override { return 0; }
 };
 }
 

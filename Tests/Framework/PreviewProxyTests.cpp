@@ -20,8 +20,8 @@
 
 namespace
 {
-PSOSErr PS_HOST_API DisplayThroughHost(const PSPixelMap* source, const PSVRect* srcRect, int32_t dstRow,
-                                       int32_t dstCol, void* platformContext)
+PSOSErr PS_HOST_API DisplayThroughHost(const PSPixelMap* source, const PSVRect* srcRect, int32_t dstRow, int32_t dstCol,
+                                       void* platformContext)
 {
     return DrawPixelMap(source, srcRect, dstRow, dstCol, platformContext);
 }
@@ -59,8 +59,7 @@ class Canvas
 public:
     static const uint32_t kMarker = 0x123456;
 
-    Canvas(int width, int height)
-        : width(width), context(CreateCompatibleDC(0))
+    Canvas(int width, int height) : width(width), context(CreateCompatibleDC(0))
     {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -80,10 +79,7 @@ public:
         DeleteDC(context);
     }
 
-    HDC Context() const
-    {
-        return context;
-    }
+    HDC Context() const { return context; }
     // 0xRRGGBB.
     uint32_t At(int x, int y) const
     {
@@ -112,8 +108,8 @@ XPSPixelBuffer CoordinateImage(int width, int height, int mode)
             const int samples[] = {x % 256, y % 256, 7};
             for (int plane = 0; plane < 3; ++plane)
             {
-                unsigned char* sample =
-                    static_cast<unsigned char*>(map.baseAddr) + y * map.rowBytes + x * map.colBytes + plane * map.planeBytes;
+                unsigned char* sample = static_cast<unsigned char*>(map.baseAddr) + y * map.rowBytes +
+                                        x * map.colBytes + plane * map.planeBytes;
                 if (wide)
                     *reinterpret_cast<unsigned short*>(sample) = static_cast<unsigned short>(samples[plane] * 128);
                 else
@@ -131,7 +127,7 @@ TEST(PreviewProxy, MinimumZoomLevelFitsTheWholeImage)
     {
         int imageWidth, imageHeight, paneWidth, paneHeight;
         int level;
-    } cases[] = {{3000, 2000, 300, 250, -4}, {100, 80, 300, 250, 0},  {600, 400, 300, 250, -1},
+    } cases[] = {{3000, 2000, 300, 250, -4}, {100, 80, 300, 250, 0},   {600, 400, 300, 250, -1},
                  {300, 250, 300, 250, 0},    {301, 250, 300, 250, -1}, {2400, 250, 300, 250, -3}};
     for (const auto& c : cases)
     {
@@ -174,7 +170,8 @@ TEST(PreviewProxy, RectanglesBetweenLevels)
 {
     const XMathRect divided = DivideRectInward(XMathRect{-101, 1, 101, 81}, 2, 2);
     EXPECT_EQ((XMathRect{-50, 1, 50, 40}), divided);
-    EXPECT_THROW(DivideRectInward(XMathRect{1, 0, 1, 5}, 2, 2), XAssertionFailedException) << "narrower than the divisor";
+    EXPECT_THROW(DivideRectInward(XMathRect{1, 0, 1, 5}, 2, 2), XAssertionFailedException)
+        << "narrower than the divisor";
     EXPECT_EQ((XMathRect{-51, 0, 51, 41}), DivideRectOutward(XMathRect{-101, 1, 101, 81}, 2, 2));
 
     // An enlarged pane's region covers every pixel its view touches.
@@ -224,8 +221,8 @@ TEST(PreviewProxy, DrawsTheHeldImageAtEveryLevelWithBlackBeyondIt)
                     {
                         const int samples[] = {int(imageX) % 256, int(imageY) % 256, 7};
                         for (int sample : samples)
-                            expected = expected << 8 |
-                                       (c.mode == kXPSRGB48Mode ? uint32_t(sample * 128 * 255 / 32768) : uint32_t(sample));
+                            expected = expected << 8 | (c.mode == kXPSRGB48Mode ? uint32_t(sample * 128 * 255 / 32768)
+                                                                                : uint32_t(sample));
                     }
                 }
                 if (canvas.At(x, y) != expected && differences.str().empty())

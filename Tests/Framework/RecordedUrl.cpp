@@ -68,9 +68,9 @@ std::string ArgumentsOf(const std::string& commandLine)
 }
 }
 
-std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url)
+std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& url)
 {
-    std::vector<std::pair<std::string, std::string> > fields;
+    std::vector<std::pair<std::string, std::string>> fields;
     const std::string::size_type question = url.find('?');
     if (question == std::string::npos)
         return fields;
@@ -89,7 +89,7 @@ std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& 
 
 std::string QueryValue(const std::string& url, const std::string& key)
 {
-    const std::vector<std::pair<std::string, std::string> > fields = ParseQuery(url);
+    const std::vector<std::pair<std::string, std::string>> fields = ParseQuery(url);
     for (std::size_t index = 0; index < fields.size(); ++index)
         if (fields[index].first == key)
             return fields[index].second;

@@ -33,7 +33,7 @@ private:
 };
 
 // The query of an address split at '&' and '=', each value percent-decoded, in order.
-std::vector<std::pair<std::string, std::string> > ParseQuery(const std::string& url);
+std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& url);
 
 // The decoded value of one key of the query; "(missing)" when the key is absent.
 std::string QueryValue(const std::string& url, const std::string& key);

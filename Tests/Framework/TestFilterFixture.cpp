@@ -16,8 +16,7 @@ void ClearTestFilterKeys()
 }
 }
 
-TestFilterFixture::TestFilterFixture()
-    : plugin((ClearTestFilterKeys(), PluginPath())), document(MakeDocument(3, 1))
+TestFilterFixture::TestFilterFixture() : plugin((ClearTestFilterKeys(), PluginPath())), document(MakeDocument(3, 1))
 {
 }
 

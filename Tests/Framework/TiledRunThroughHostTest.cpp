@@ -116,7 +116,8 @@ TEST_F(TiledRunThroughHost, AnAbortAtTheThirdTileLeavesThreeTilesWrittenAndSaysN
     EXPECT_EQ(3u, host.Progress().size());
     // The host kept what the filter handed back before it stopped (the rest of its working copy
     // is the host's poison), and the document stays as it was.
-    ExpectInvertedWhere(host.Output(), [](int, int) { return true; }, Box{0, 0, 3 * 256, 256});
+    ExpectInvertedWhere(
+        host.Output(), [](int, int) { return true; }, Box{0, 0, 3 * 256, 256});
     ExpectInvertedWhere(image, [](int, int) { return false; });
 }
 
@@ -136,8 +137,8 @@ TEST_F(TiledRunThroughHost, TheResultStaysInsideTheFilterRectangleAndTheSelectio
         HostRunOptions options;
         options.hasFilterRect = true;
         const Box filterRect = {20, 10, 200, 190};
-        options.filterRect = PSRect{int16_t(filterRect.y0), int16_t(filterRect.x0), int16_t(filterRect.y1),
-                                    int16_t(filterRect.x1)};
+        options.filterRect =
+            PSRect{int16_t(filterRect.y0), int16_t(filterRect.x0), int16_t(filterRect.y1), int16_t(filterRect.x1)};
         ASSERT_EQ(kPSNoErr, host.Run(options));
         ExpectInvertedWhere(image, [&](int x, int y) { return filterRect.Contains(x, y) && selected.Contains(x, y); });
     }

@@ -26,12 +26,38 @@ std::string ErrorOf(const std::vector<std::string>& args)
 
 TEST(HostCommandLineTest, RunTakesEveryOption)
 {
-    const HostCommandLine line = ParseHostCommandLine(
-        {"run", "f.8bf", "in.png", "out.png", "--dialog", "--set", "11=500", "--nudge", "18=-3", "--choose",
-         "203=Make=Model", "--click", "5", "--drag", "10,20,-30,40", "--set", "12=0", "--cancel", "--dump-dialog",
-         "--screenshot", "shot.png",
-         "--select", "mask.png", "--filter-rect", "1,2,30,40", "--exif", "e.jpg", "--image-mode", "4",
-         "--abort-after", "3", "--interactive"});
+    const HostCommandLine line = ParseHostCommandLine({"run",
+                                                       "f.8bf",
+                                                       "in.png",
+                                                       "out.png",
+                                                       "--dialog",
+                                                       "--set",
+                                                       "11=500",
+                                                       "--nudge",
+                                                       "18=-3",
+                                                       "--choose",
+                                                       "203=Make=Model",
+                                                       "--click",
+                                                       "5",
+                                                       "--drag",
+                                                       "10,20,-30,40",
+                                                       "--set",
+                                                       "12=0",
+                                                       "--cancel",
+                                                       "--dump-dialog",
+                                                       "--screenshot",
+                                                       "shot.png",
+                                                       "--select",
+                                                       "mask.png",
+                                                       "--filter-rect",
+                                                       "1,2,30,40",
+                                                       "--exif",
+                                                       "e.jpg",
+                                                       "--image-mode",
+                                                       "4",
+                                                       "--abort-after",
+                                                       "3",
+                                                       "--interactive"});
     EXPECT_EQ("run", line.command);
     EXPECT_EQ("f.8bf", line.plugin);
     EXPECT_EQ("in.png", line.input);
@@ -85,7 +111,7 @@ TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)
 TEST(HostCommandLineTest, MistakesAreNamed)
 {
     const char* const kNeedsDialog = "--set, --nudge, --choose, --click, --drag, --cancel, --dump-dialog and "
-                                      "--screenshot drive the filter dialog and need --dialog";
+                                     "--screenshot drive the filter dialog and need --dialog";
     const struct
     {
         std::vector<std::string> args;
@@ -108,9 +134,9 @@ TEST(HostCommandLineTest, MistakesAreNamed)
         {{"run", "x", "a", "b", "--dialog", "--click", "OK"}, "--click ID must be an integer, not \"OK\""},
         {{"run", "x", "a", "b", "--dialog", "--drag", "1,2,3"}, "--drag X0,Y0,X1,Y1 needs 4 numbers, not \"1,2,3\""},
         {{"run", "x", "a", "b", "--dialog", "--nudge", "18"}, "--nudge ID=N needs 2 numbers, not \"18\""},
-        {{"run", "x", "a", "b", "--filter-rect", "1,2,3"},
-         "--filter-rect X0,Y0,X1,Y1 needs 4 numbers, not \"1,2,3\""},
-        {{"run", "x", "a", "b", "--filter-rect", "0,0,40000,1"}, "--filter-rect lies outside the host's 16-bit coordinates"},
+        {{"run", "x", "a", "b", "--filter-rect", "1,2,3"}, "--filter-rect X0,Y0,X1,Y1 needs 4 numbers, not \"1,2,3\""},
+        {{"run", "x", "a", "b", "--filter-rect", "0,0,40000,1"},
+         "--filter-rect lies outside the host's 16-bit coordinates"},
         {{"run", "x", "a", "b", "--abort-after", "0"}, "--abort-after must be 1 or more"},
         {{"run", "x", "a", "b", "--image-mode", "-3"}, "--image-mode must be a positive image mode"},
         {{"run", "x", "a", "b", "--exif"}, "--exif needs a value"},

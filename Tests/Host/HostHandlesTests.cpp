@@ -38,7 +38,7 @@ TEST(HostHandlesTest, HandlesNotGivenOutAreRefusedAndCounted)
     EXPECT_EQ(0, procs->getSizeProc(handle));
     EXPECT_EQ(invalid + 4, HostHandles::InvalidHandleUses());
 
-    procs->disposeProc(nullptr);  // allowed: no handle, nothing to do
+    procs->disposeProc(nullptr); // allowed: no handle, nothing to do
     EXPECT_EQ(invalid + 4, HostHandles::InvalidHandleUses());
     EXPECT_EQ(nullptr, procs->newProc(-1));
 }

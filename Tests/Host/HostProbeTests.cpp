@@ -99,8 +99,7 @@ TEST_F(HostProbeTest, FindsTheFilterThroughItsPropertyList)
     EXPECT_EQ("HostProbe", plugin_->Properties().name);
     EXPECT_EQ("PluginMain", plugin_->Properties().entryPoint);
     EXPECT_EQ(plugin_->Properties().Describe(), ReadPluginProperties(kProbe).Describe());
-    EXPECT_EQ("cannot load missing.8bf (Windows error 126)",
-              HostErrorOf([] { PluginModule missing("missing.8bf"); }));
+    EXPECT_EQ("cannot load missing.8bf (Windows error 126)", HostErrorOf([] { PluginModule missing("missing.8bf"); }));
     EXPECT_EQ("HostTests.exe has no plug-in property list (resource PIPL 16000)",
               HostErrorOf([] { ReadPluginProperties("HostTests.exe"); }));
 }
@@ -190,9 +189,9 @@ TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
     options.dumpDialog = true;
     options.cancelDialog = true;
     // Up-down 21 runs 0..10, up-down 22 over the default range that counts down (100..0).
-    options.actions = {DialogAction::Nudge(21, 2),          DialogAction::Nudge(22, -1),
-                       DialogAction::Choose(20, "Alpha"),    DialogAction::Choose(20, "Gamma"),
-                       DialogAction::Click(23),              DialogAction::Drag(5, 6, -7, 8),
+    options.actions = {DialogAction::Nudge(21, 2),        DialogAction::Nudge(22, -1),
+                       DialogAction::Choose(20, "Alpha"), DialogAction::Choose(20, "Gamma"),
+                       DialogAction::Click(23),           DialogAction::Drag(5, 6, -7, 8),
                        DialogAction::SetTrackbar(11, 250)};
     EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
     ASSERT_EQ(1u, host.CapturedWindows().size());
@@ -212,7 +211,8 @@ TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
     EXPECT_TRUE(starts(11, "control 11 msctls_trackbar32 visible enabled rect=")) << lines[11];
     EXPECT_NE(std::string::npos, lines[11].find(" position=250 text=\"\"")) << lines[11];
     EXPECT_TRUE(starts(20, "control 20 ComboBox visible enabled rect=")) << lines[20];
-    EXPECT_NE(std::string::npos, lines[20].find(" text=\"Alpha\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\"")) << lines[20];
+    EXPECT_NE(std::string::npos, lines[20].find(" text=\"Alpha\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\""))
+        << lines[20];
     EXPECT_TRUE(starts(23, "control 23 Button visible disabled")) << lines[23];
     EXPECT_TRUE(starts(24, "control 24 Static hidden enabled")) << lines[24];
     EXPECT_NE(std::string::npos, lines[100].find("text=\"HostProbe - version 1\"")) << lines[100];
@@ -300,9 +300,11 @@ TEST_F(HostProbeTest, CaptionScriptsPressButtonsInOrderAndRecordTheControls)
     ASSERT_EQ(2u, captured.size());
     EXPECT_FALSE(captured[0].messageBox);
     EXPECT_EQ("Probe", captured[0].caption);
-    const std::map<int, std::string> controls = {
-        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {3, "Info"},   {11, ""},         {20, "Alphabet"},
-        {21, ""},     {22, ""},             {23, "Off"},   {24, "unseen"},   {100, "HostProbe - version 1"}};
+    const std::map<int, std::string> controls = {{IDOK, "OK"},     {IDCANCEL, "Cancel"},
+                                                 {3, "Info"},      {11, ""},
+                                                 {20, "Alphabet"}, {21, ""},
+                                                 {22, ""},         {23, "Off"},
+                                                 {24, "unseen"},   {100, "HostProbe - version 1"}};
     EXPECT_EQ(controls, captured[0].controlTexts);
     EXPECT_TRUE(captured[1].messageBox);
     EXPECT_EQ("Probe info", captured[1].text);
@@ -319,7 +321,7 @@ TEST_F(HostProbeTest, AGivenFilterRectangleMustLieInTheImage)
     FilterHost host(*plugin_, document_);
     HostRunOptions options;
     options.hasFilterRect = true;
-    options.filterRect = PSRect{2, 3, 4, 40};  // rows 2..3, columns 3..39
+    options.filterRect = PSRect{2, 3, 4, 40}; // rows 2..3, columns 3..39
     ASSERT_EQ(kPSNoErr, host.Run(options));
     EXPECT_TRUE(IsInverted(3, 2));
     EXPECT_TRUE(IsInverted(39, 3));

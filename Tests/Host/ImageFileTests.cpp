@@ -41,7 +41,8 @@ const std::string kTiff = std::string("II*\0\x08\0\0\0", 8);
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 HostDocument Pattern(int planes, int bytesPerSample)
@@ -58,10 +59,9 @@ HostDocument Pattern(int planes, int bytesPerSample)
 
 TEST(JpegExifTest, FindsTheExifApp1SegmentAmongOthers)
 {
-    const std::vector<uint8_t> jpeg = Join({kStart, Segment(0xE0, std::string("JFIF\0x", 6)),
-                                           Segment(0xE1, "http://ns.adobe.com/xap/1.0/"),
-                                           Segment(0xE1, std::string("Exif\0\0", 6) + kTiff),
-                                           Segment(0xDA, "scan")});
+    const std::vector<uint8_t> jpeg =
+        Join({kStart, Segment(0xE0, std::string("JFIF\0x", 6)), Segment(0xE1, "http://ns.adobe.com/xap/1.0/"),
+              Segment(0xE1, std::string("Exif\0\0", 6) + kTiff), Segment(0xDA, "scan")});
     EXPECT_EQ(std::vector<uint8_t>(kTiff.begin(), kTiff.end()), ExtractJpegExif(jpeg));
 }
 
@@ -191,8 +191,8 @@ TEST(ImageFileTest, TransparencyIsKeptByteForByte)
             for (size_t i = 0; i < raw.size(); ++i)
                 if (bitDepth == 8 || i % pixelBytes >= pixelBytes - sampleBytes)
                 {
-                    ASSERT_EQ(raw[i], copy[i]) << "byte " << i << " of " << channels << " channels of " << bitDepth
-                                               << " bits";
+                    ASSERT_EQ(raw[i], copy[i])
+                        << "byte " << i << " of " << channels << " channels of " << bitDepth << " bits";
                 }
         }
     std::remove("host-alpha-test.png");
@@ -211,7 +211,7 @@ TEST(ImageFileTest, AnImageBeyondTheProcessIsRefusedBeforeItsPixelsAreRead)
     state.encoder.auto_convert = 0;
     std::vector<unsigned char> tiny(6, 0);
     ASSERT_EQ(0u, lodepng::encode(png, tiny, 1, 1, state));
-    png[16] = png[20] = 0;  // width and height, big-endian, become 32767
+    png[16] = png[20] = 0; // width and height, big-endian, become 32767
     png[17] = png[21] = 0;
     png[18] = png[22] = 0x7F;
     png[19] = png[23] = 0xFF;
@@ -224,8 +224,9 @@ TEST(ImageFileTest, AnImageBeyondTheProcessIsRefusedBeforeItsPixelsAreRead)
     }
     catch (const HostError& error)
     {
-        EXPECT_EQ(std::string("not enough memory for a 32767 x 32767 image (6143 MB of pixels exceed this 32-bit process)"),
-                  error.what());
+        EXPECT_EQ(
+            std::string("not enough memory for a 32767 x 32767 image (6143 MB of pixels exceed this 32-bit process)"),
+            error.what());
     }
     std::remove("host-huge-test.png");
 }

@@ -57,7 +57,8 @@ protected:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 for (int plane = 0; plane < planes; ++plane)
-                    document.SetSample(x, y, plane, uint16_t((x + 10 * y + 1000 * plane) % (bytesPerSample == 1 ? 256 : 32769)));
+                    document.SetSample(x, y, plane,
+                                       uint16_t((x + 10 * y + 1000 * plane) % (bytesPerSample == 1 ? 256 : 32769)));
         return document;
     }
 
@@ -80,8 +81,8 @@ protected:
     {
         uint16_t value;
         std::memcpy(&value,
-                    static_cast<const uint8_t*>(record_.inData) + row * record_.inRowBytes +
-                        column * InColumnBytes() + plane * InPlaneBytes(),
+                    static_cast<const uint8_t*>(record_.inData) + row * record_.inRowBytes + column * InColumnBytes() +
+                        plane * InPlaneBytes(),
                     sizeof value);
         return value;
     }
@@ -133,7 +134,7 @@ TEST_F(PixelExchangeTest, ServesTheAskedPlanesInterleavedWithTheirSteps)
         const int index = int(&c - cases);
         if (index < 2)
             UseRules(c.strict ? PixelExchangeRules() : Lenient());
-        AskInput(c.rect, 1, 2);  // three rows, columns 10..13, green and blue
+        AskInput(c.rect, 1, 2); // three rows, columns 10..13, green and blue
         ASSERT_EQ(kPSNoErr, exchange_->Advance());
         EXPECT_EQ(c.planeBytes, record_.inPlaneBytes) << index;
         EXPECT_EQ(c.columnBytes, record_.inColumnBytes) << index;
@@ -207,7 +208,7 @@ TEST_F(PixelExchangeTest, KeepsBuffersWhileTheRequestDoesNotChange)
     EXPECT_EQ(1, exchange_->Counters().outputFills);
     EXPECT_EQ(7, destination_.Sample(1, 1, 0)) << "the output written before the call is taken";
 
-    record_.inputRate = 2 * kPSFixedOne;  // a new rate is a new request
+    record_.inputRate = 2 * kPSFixedOne; // a new rate is a new request
     ASSERT_EQ(kPSNoErr, exchange_->Advance());
     EXPECT_EQ(2, exchange_->Counters().inputFills);
     AskInput(PSRect{0, 0, 10, 10}, 0, 1);
@@ -223,12 +224,12 @@ TEST_F(PixelExchangeTest, TakesOutputAtEachCallAndWhenAsked)
     ASSERT_EQ(kPSNoErr, exchange_->Advance());
     EXPECT_EQ(source_.Sample(4, 3, 1), Output16(1, 1, 1)) << "the output buffer starts with the document's pixels";
     WriteOutput16(0, 0, 2, 111);
-    AskOutput(PSRect{10, 10, 12, 12}, 1, 1);  // moving on takes the first buffer
+    AskOutput(PSRect{10, 10, 12, 12}, 1, 1); // moving on takes the first buffer
     ASSERT_EQ(kPSNoErr, exchange_->Advance());
     EXPECT_EQ(111, destination_.Sample(3, 2, 2));
     EXPECT_EQ(source_.Sample(4, 2, 2), destination_.Sample(4, 2, 2));
     WriteOutput16(1, 1, 0, 222);
-    exchange_->TakeOutput();  // what a host does when Start or Continue returns
+    exchange_->TakeOutput(); // what a host does when Start or Continue returns
     EXPECT_EQ(222, destination_.Sample(11, 11, 1));
     EXPECT_EQ(source_.Sample(11, 11, 0), destination_.Sample(11, 11, 0)) << "only the asked plane";
 }
@@ -277,7 +278,7 @@ TEST_F(PixelExchangeTest, StrictChangedRequestsGetFreshMemoryAndReleasedBuffersB
     EXPECT_EQ(DWORD(MEM_RESERVE), state(reinterpret_cast<const void*>((uintptr_t(end) + 4095) & ~uintptr_t(4095))));
 
     const size_t quarantined = HostBufferMemory::QuarantinedBytes();
-    AskInput(PSRect{0, 10, 10, 20}, 0, 2);  // the same size elsewhere
+    AskInput(PSRect{0, 10, 10, 20}, 0, 2); // the same size elsewhere
     ASSERT_EQ(kPSNoErr, exchange_->Advance());
     EXPECT_NE(first, record_.inData);
     EXPECT_EQ(DWORD(MEM_RESERVE), state(first)) << "the released buffer is decommitted";

@@ -40,7 +40,7 @@ TEST(PixelMapDrawingTest, DrawsTheSourceRectangleAtTheDestination)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
     HGDIOBJ old = SelectObject(memory, bitmap);
 
-    const PSVRect source = {11, 21, 13, 23};  // pixels (1..2, 1..2) of the map
+    const PSVRect source = {11, 21, 13, 23}; // pixels (1..2, 1..2) of the map
     ASSERT_EQ(kPSNoErr, DrawPixelMap(&rgb.map, &source, 5, 3, memory));
     EXPECT_EQ(RGB(10, 20, 7), GetPixel(memory, 3, 5));
     EXPECT_EQ(RGB(20, 40, 7), GetPixel(memory, 4, 6));
@@ -90,5 +90,6 @@ TEST(PixelMapDrawingTest, RefusesWhatItCannotDraw)
     EXPECT_EQ(kPSParamErr, DrawPixelMap(nullptr, &inside, 0, 0, nullptr));
     EXPECT_EQ(kPSParamErr, DrawPixelMap(&rgb.map, nullptr, 0, 0, nullptr));
     rgb.map.imageMode = kPSModeRGB48;
-    EXPECT_EQ(kPSParamErr, DrawPixelMap(&rgb.map, &inside, 0, 0, nullptr)) << "16-bit maps are converted by the filter first";
+    EXPECT_EQ(kPSParamErr, DrawPixelMap(&rgb.map, &inside, 0, 0, nullptr))
+        << "16-bit maps are converted by the filter first";
 }

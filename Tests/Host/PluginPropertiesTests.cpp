@@ -77,8 +77,8 @@ PropertyListBuilder FilterList()
         .Add("wx86", PropertyListBuilder::Text("PluginMain", false))
         .Add("mode", {0x50, 0, 0, 0})
         .Add("enbl", std::vector<uint8_t>(kEnabling, kEnabling + std::string(kEnabling).size()), false)
-        .Add("fici", std::vector<uint8_t>{1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0,
-                                          1, 1, 1, 0, 1, 1, 1, 0});
+        .Add("fici",
+             std::vector<uint8_t>{1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0});
     return builder;
 }
 
@@ -189,8 +189,7 @@ TEST(PluginPropertiesTest, EnablingExpressionsOfOtherFormsAreRefused)
          "not \"PSHOP_ImageMode == RGBMode\""},
         {"in (PSHOP_ImageDepth, RGBMode)",
          "the enabling expression does not test PSHOP_ImageMode: \"in (PSHOP_ImageDepth, RGBMode)\""},
-        {"in (PSHOP_ImageMode, RGBMode, PurpleMode)",
-         "unknown image mode \"PurpleMode\" in the enabling expression"},
+        {"in (PSHOP_ImageMode, RGBMode, PurpleMode)", "unknown image mode \"PurpleMode\" in the enabling expression"},
     };
     for (const auto& c : cases)
     {

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     {
         XKnownCameraCollection collection((XKnownCameraCollection::Path()), XKnownCameraCollection::Path());
         collection.LoadText(text);
-        const boost::shared_ptr<std::vector<std::string> > makes = collection.GetManufacturers();
+        const boost::shared_ptr<std::vector<std::string>> makes = collection.GetManufacturers();
         for (const std::string& make : *makes)
         {
-            const boost::shared_ptr<std::vector<std::string> > models = collection.GetModels(make);
+            const boost::shared_ptr<std::vector<std::string>> models = collection.GetModels(make);
             for (const std::string& model : *models)
             {
                 if (!collection.IsKnownCamera(make, model))

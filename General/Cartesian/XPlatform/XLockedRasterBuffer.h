@@ -23,10 +23,7 @@ public:
     {
     }
 
-    XLockedRasterBuffer(const XLockedRasterBuffer& other)
-        : XRasterBuffer<N, T>(other), XRasterBufferLock<N, T>(this)
-    {
-    }
+    XLockedRasterBuffer(const XLockedRasterBuffer& other) : XRasterBuffer<N, T>(other), XRasterBufferLock<N, T>(this) {}
 
     // Re-pointing a locked buffer would need its lock to move with it.
     XLockedRasterBuffer& operator=(const XLockedRasterBuffer&) = delete;

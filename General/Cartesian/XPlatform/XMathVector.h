@@ -13,15 +13,9 @@ struct XMathVector
 {
     T elements[N];
 
-    T& operator[](int index)
-    {
-        return elements[index];
-    }
+    T& operator[](int index) { return elements[index]; }
 
-    const T& operator[](int index) const
-    {
-        return elements[index];
-    }
+    const T& operator[](int index) const { return elements[index]; }
 
     XMathVector& operator+=(const XMathVector& other)
     {

@@ -21,8 +21,7 @@ class XRasterBuffer
 public:
     // Memory for every position of the box, contents uninitialised. An
     // inverted box, or one whose size does not fit 32 bits, fails an assertion.
-    explicit XRasterBuffer(const XMathRectInt<N, int>& box)
-        : min(), max(), memory(ByteCountOf(box))
+    explicit XRasterBuffer(const XMathRectInt<N, int>& box) : min(), max(), memory(ByteCountOf(box))
     {
         for (int axis = 0; axis < N; ++axis)
         {
@@ -31,9 +30,7 @@ public:
         }
     }
 
-    virtual ~XRasterBuffer()
-    {
-    }
+    virtual ~XRasterBuffer() {}
 
     XMathRectInt<N, int> GetBox() const
     {
@@ -46,15 +43,9 @@ public:
         return box;
     }
 
-    int GetMin(int axis) const
-    {
-        return min[axis];
-    }
+    int GetMin(int axis) const { return min[axis]; }
 
-    int GetMax(int axis) const
-    {
-        return max[axis];
-    }
+    int GetMax(int axis) const { return max[axis]; }
 
     // The index of an element counted from the first one (2-D rasters).
     std::int32_t IndexOf(int x, int y) const
@@ -63,10 +54,7 @@ public:
         return (x - min[0]) + (y - min[1]) * (max[0] - min[0]);
     }
 
-    XSharedLockableMemory& GetMemory()
-    {
-        return memory;
-    }
+    XSharedLockableMemory& GetMemory() { return memory; }
 
 private:
     static std::uint32_t ByteCountOf(const XMathRectInt<N, int>& box)

@@ -12,34 +12,20 @@ template <int N, typename T>
 class XRasterBufferLock
 {
 public:
-    explicit XRasterBufferLock(XRasterBuffer<N, T>* buffer)
-        : buffer(buffer), lock(&buffer->GetMemory())
-    {
-    }
+    explicit XRasterBufferLock(XRasterBuffer<N, T>* buffer) : buffer(buffer), lock(&buffer->GetMemory()) {}
 
     XRasterBufferLock(const XRasterBufferLock&) = delete;
     XRasterBufferLock& operator=(const XRasterBufferLock&) = delete;
 
-    virtual ~XRasterBufferLock()
-    {
-    }
+    virtual ~XRasterBufferLock() {}
 
-    T* GetData() const
-    {
-        return lock.GetData();
-    }
+    T* GetData() const { return lock.GetData(); }
 
     // The number of elements of the box.
-    std::uint32_t GetCount() const
-    {
-        return lock.GetCount();
-    }
+    std::uint32_t GetCount() const { return lock.GetCount(); }
 
     // The element at (x, y) of a two-dimensional raster.
-    T& At(int x, int y) const
-    {
-        return GetData()[buffer->IndexOf(x, y)];
-    }
+    T& At(int x, int y) const { return GetData()[buffer->IndexOf(x, y)]; }
 
 private:
     XRasterBuffer<N, T>* buffer;

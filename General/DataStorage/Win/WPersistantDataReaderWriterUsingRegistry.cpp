@@ -2,9 +2,9 @@
 
 #include <boost/assert.hpp>
 
+#include "CreateDataHolder.h"
 #include "WRegistryException.h"
 #include "WRegistryKey.h"
-#include "CreateDataHolder.h"
 #include "XAssert.h"
 #include "XDataHolder.h"
 #include "XDataHolderException.h"
@@ -96,8 +96,7 @@ boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::Load(
     return LoadInto(*schema, CreateDataHolder(), false /*keepValuesThatCannotBeRead*/);
 }
 
-boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadLike(
-    boost::shared_ptr<XDataHolder> holder)
+boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadLike(boost::shared_ptr<XDataHolder> holder)
 {
     BOOST_ASSERT(holder);
     // Start from the caller's values: an entry that the registry cannot
@@ -107,8 +106,9 @@ boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadLik
     return LoadInto(*holder->GetSchema(), holder->CloneHolder(), true /*keepValuesThatCannotBeRead*/);
 }
 
-boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadInto(
-    XDataHolderSchema& schema, boost::shared_ptr<XDataHolder> values, bool keepValuesThatCannotBeRead)
+boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadInto(XDataHolderSchema& schema,
+                                                                                  boost::shared_ptr<XDataHolder> values,
+                                                                                  bool keepValuesThatCannotBeRead)
 {
     const WRegistryKey registry(HKEY_CURRENT_USER, RootKeyPath() + subKey, false /*writable*/, false /*create*/,
                                 false /*persistent*/);
@@ -127,8 +127,7 @@ boost::shared_ptr<XDataHolder> WPersistantDataReaderWriterUsingRegistry::LoadInt
 void WPersistantDataReaderWriterUsingRegistry::Save(boost::shared_ptr<XDataHolder> holder, bool createSubKey)
 {
     XASSERT(holder);
-    const WRegistryKey root(HKEY_CURRENT_USER, RootKeyPath(), true /*writable*/, true /*create*/,
-                            true /*persistent*/);
+    const WRegistryKey root(HKEY_CURRENT_USER, RootKeyPath(), true /*writable*/, true /*create*/, true /*persistent*/);
     WRegistryKey store(root.GetHandle(), subKey, true /*writable*/, createSubKey, true /*persistent*/);
     const boost::shared_ptr<XDataHolderSchema> schema = holder->GetSchema();
     for (boost::shared_ptr<XSchemaIterator> entry = schema->CreateIterator(); entry->IsValid(); entry->Advance())

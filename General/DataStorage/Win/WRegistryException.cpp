@@ -25,8 +25,7 @@ const XErrorMessageTable& RegistryMessages()
 }
 }
 
-WRegistryException::WRegistryException(long errorCode)
-    : code(errorCode)
+WRegistryException::WRegistryException(long errorCode) : code(errorCode)
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -130,8 +130,8 @@ bool WRegistryKey::QueryValue(int key, DWORD& type, std::string& data) const
         if (RegQueryValueExA(handle, name.c_str(), NULL, &type, NULL, &size) != ERROR_SUCCESS)
             return false;
         data.assign(size, '\0');
-        const LONG status = RegQueryValueExA(handle, name.c_str(), NULL, &type,
-                                             reinterpret_cast<BYTE*>(&data[0]), &size);
+        const LONG status =
+            RegQueryValueExA(handle, name.c_str(), NULL, &type, reinterpret_cast<BYTE*>(&data[0]), &size);
         if (status == ERROR_MORE_DATA)
             continue;
         if (status != ERROR_SUCCESS)

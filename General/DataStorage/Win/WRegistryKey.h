@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include <windows.h>
 #include <boost/noncopyable.hpp>
 #include <boost/optional.hpp>
-#include <windows.h>
 
 // One open key of the registry, closed by the destructor. Values are named by
 // the decimal text of an integer key ("0", "1", ...). Numbers and strings are

@@ -22,8 +22,7 @@ const XErrorMessageTable& DataHolderMessages()
 }
 }
 
-XDataHolderException::XDataHolderException(long code)
-    : code(code)
+XDataHolderException::XDataHolderException(long code) : code(code)
 {
 }
 

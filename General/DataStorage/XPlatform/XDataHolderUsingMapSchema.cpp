@@ -3,8 +3,7 @@
 #include "XDataHolderUsingMap.h"
 #include "XDataHolderUsingMapSchemaIterator.h"
 
-XDataHolderUsingMapSchema::XDataHolderUsingMapSchema(const XDataHolderUsingMap* holder)
-    : holder(holder)
+XDataHolderUsingMapSchema::XDataHolderUsingMapSchema(const XDataHolderUsingMap* holder) : holder(holder)
 {
 }
 

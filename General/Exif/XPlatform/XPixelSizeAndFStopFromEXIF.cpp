@@ -5,9 +5,9 @@
 
 namespace
 {
-boost::shared_ptr<XValueHolder<float> > MakeHolder(const boost::shared_ptr<float>& value)
+boost::shared_ptr<XValueHolder<float>> MakeHolder(const boost::shared_ptr<float>& value)
 {
-    return boost::shared_ptr<XValueHolder<float> >(new XValueHoldingBox<float>(value));
+    return boost::shared_ptr<XValueHolder<float>>(new XValueHoldingBox<float>(value));
 }
 }
 
@@ -28,12 +28,12 @@ XPixelSizeAndFStopFromEXIF::XPixelSizeAndFStopFromEXIF(const boost::shared_ptr<f
 {
 }
 
-boost::shared_ptr<XValueHolder<float> > XPixelSizeAndFStopFromEXIF::GetFStopHolder() const
+boost::shared_ptr<XValueHolder<float>> XPixelSizeAndFStopFromEXIF::GetFStopHolder() const
 {
     return fStop;
 }
 
-boost::shared_ptr<XValueHolder<float> > XPixelSizeAndFStopFromEXIF::GetPixelSizeHolder() const
+boost::shared_ptr<XValueHolder<float>> XPixelSizeAndFStopFromEXIF::GetPixelSizeHolder() const
 {
     return pixelSize;
 }

@@ -19,14 +19,14 @@ public:
                                const boost::shared_ptr<std::string>& make = boost::shared_ptr<std::string>(),
                                const boost::shared_ptr<std::string>& model = boost::shared_ptr<std::string>());
 
-    boost::shared_ptr<XValueHolder<float> > GetFStopHolder() const;
-    boost::shared_ptr<XValueHolder<float> > GetPixelSizeHolder() const;
+    boost::shared_ptr<XValueHolder<float>> GetFStopHolder() const;
+    boost::shared_ptr<XValueHolder<float>> GetPixelSizeHolder() const;
     boost::shared_ptr<std::string> GetMake() const;
     boost::shared_ptr<std::string> GetModel() const;
 
 private:
-    boost::shared_ptr<XValueHolder<float> > fStop;
-    boost::shared_ptr<XValueHolder<float> > pixelSize;
+    boost::shared_ptr<XValueHolder<float>> fStop;
+    boost::shared_ptr<XValueHolder<float>> pixelSize;
     boost::shared_ptr<std::string> make;
     boost::shared_ptr<std::string> model;
 };

@@ -13,7 +13,7 @@ template <class Spec, IppStatus (*initAlloc)(Spec**, int, int, int, IppHintAlgor
           IppStatus (*getBufSize)(const Spec*, int*), IppStatus (*freeSpec)(Spec*)>
 class IppiFFTSpecHolder : private boost::noncopyable
 {
-  public:
+public:
     typedef Spec SpecType;
 
     IppiFFTSpecHolder(int orderX, int orderY, int flag, IppHintAlgorithm hint) : spec(0)
@@ -32,7 +32,7 @@ class IppiFFTSpecHolder : private boost::noncopyable
 
     const Spec* Get() const { return spec; }
 
-  private:
+private:
     Spec* spec;
 };
 

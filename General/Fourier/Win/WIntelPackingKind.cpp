@@ -119,18 +119,18 @@ LONG CALLBACK ResumeAfterProbeFault(EXCEPTION_POINTERS* info)
 // The fault handler, installed for the lifetime of one guarded instruction.
 class XProbeFaultGuard
 {
-  public:
+public:
     XProbeFaultGuard() : handler(AddVectoredExceptionHandler(1 /*first*/, &ResumeAfterProbeFault)) { faulted = 0; }
     ~XProbeFaultGuard() { RemoveVectoredExceptionHandler(handler); }
     bool Faulted() const { return faulted != 0; }
 
-  private:
+private:
     void* handler;
 };
 
 class XThisProcessor : public XProcessorQueries
 {
-  public:
+public:
     bool Cpuid(unsigned int leaf, XCpuidRegisters& registers) const override
     {
         XProbeFaultGuard guard;

@@ -17,7 +17,7 @@ struct XCpuidRegisters
 // What the probe asks of a processor; the real one answers through the instructions themselves.
 class XProcessorQueries
 {
-  public:
+public:
     virtual ~XProcessorQueries() {}
     // Runs CPUID for the leaf; false when the instruction faults.
     virtual bool Cpuid(unsigned int leaf, XCpuidRegisters& registers) const = 0;

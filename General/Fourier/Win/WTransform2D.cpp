@@ -16,14 +16,18 @@ XFFT2D::WFourierTransform processTransform;
 // A view's width, height and first float, whatever its kind.
 struct XPlane
 {
-    template <class View> explicit XPlane(const View& view) : width(view.width), height(view.height), data(view.data) {}
+    template <class View>
+    explicit XPlane(const View& view) : width(view.width), height(view.height), data(view.data)
+    {
+    }
     XPlane(int width, int height, float* data) : width(width), height(height), data(data) {}
     int width;
     int height;
     float* data;
 };
 
-template <class Source, class Destination> bool SameSize(const Source& source, const Destination& destination)
+template <class Source, class Destination>
+bool SameSize(const Source& source, const Destination& destination)
 {
     return source.width == destination.width && source.height == destination.height;
 }

@@ -16,7 +16,7 @@ namespace XFFT2D
 // scales, and turns every status other than success into WIntelException.
 class WFourierTransform : public XFFT::XFourierTransform<2>
 {
-  public:
+public:
     void ForwardComplexRaw(XFFT::XComplexView source, XFFT::XComplexView destination) override;
     void ForwardRealRaw(XFFT::XSpatialReal<2> source, XFFT::XFrequencyHermitian<2> destination) override;
     XFFT::XComplexView ForwardComplexInPlaceRaw(XFFT::XComplexView view) override;
@@ -35,7 +35,7 @@ class WFourierTransform : public XFFT::XFourierTransform<2>
     boost::shared_ptr<IppiFFTSpecInit> GetRealSpec(int width, int height);
     boost::shared_ptr<IppiFFTComplexSpec> GetComplexSpec(int width, int height);
 
-  private:
+private:
     typedef std::pair<int, int> Size; // width, then height
     std::map<Size, boost::shared_ptr<IppiFFTSpecInit>> realSpecs;
     std::map<Size, boost::shared_ptr<IppiFFTComplexSpec>> complexSpecs;

@@ -2,7 +2,9 @@
 
 namespace XFFT
 {
-XFourierTransform<2>::~XFourierTransform() {}
+XFourierTransform<2>::~XFourierTransform()
+{
+}
 
 void XFourierTransform<2>::Forward(SpatialBuffer& spatial, HermitianBuffer& hermitian)
 {

@@ -8,16 +8,18 @@
 
 namespace XFFT
 {
-template <int N> class XFourierTransform;
+template <int N>
+class XFourierTransform;
 
 // Forward and inverse two-dimensional FFTs between real images and packed half spectra, and between complex
 // planes in natural order. The transforms never scale: forward then inverse multiplies every sample by
 // width x height; a caller that needs the identity multiplies once by ForwardScaleFactor x InverseScaleFactor.
 // Raw operations take views whose source and destination have the same size (an assertion otherwise); the
 // in-place ones return a view of the other kind over the same memory.
-template <> class XFourierTransform<2>
+template <>
+class XFourierTransform<2>
 {
-  public:
+public:
     typedef XFourierTypeBuffer<XSpatialReal<2>> SpatialBuffer;
     typedef XFourierTypeBuffer<XFrequencyHermitian<2>> HermitianBuffer;
 

@@ -1,8 +1,8 @@
 #ifndef XFREQUENCYHERMETIAN_H
 #define XFREQUENCYHERMETIAN_H
 
-#include "XFourierTypes.h"
 #include "XFourierTypeBufferLock.h"
+#include "XFourierTypes.h"
 #include "XMathRect.h"
 #include "XSweepRing.h"
 
@@ -15,7 +15,8 @@ namespace XFFT
 // Row 0 / H - 1 and column 0 / W - 1 hold the four real coefficients F(0,0), F(W/2,0), F(0,H/2), F(W/2,H/2);
 // columns 0 and W - 1 hold F(0, v) and F(W/2, v) for v = 1 ... H/2 - 1 in rows 2v - 1 (real) and 2v (imaginary);
 // every row v holds F(u, v) for u = 1 ... W/2 - 1 in columns 2u - 1 (real) and 2u (imaginary).
-template <> struct XFrequencyHermitian<2>
+template <>
+struct XFrequencyHermitian<2>
 {
     // Where a coefficient lives: its real part at realIndex, its imaginary part imagOffset further (0: stored
     // real only), and whether the stored pair is the conjugate of the coefficient asked for.

@@ -19,13 +19,11 @@ void MultiplyCoefficients(View spectrum, View transfer, View written)
 {
     CheckCoversPlane(spectrum, written);
     CheckCoversPlane(transfer, written);
-    WriteWholePlane(written,
-                    [spectrum, transfer](int u, int v)
-                    {
-                        const XStoredPair coefficient = ReadStoredPair(spectrum, u, v);
-                        const double factor = ReadStoredPair(transfer, u, v).re;
-                        return XStoredPair{coefficient.re * factor, coefficient.im * factor};
-                    });
+    WriteWholePlane(written, [spectrum, transfer](int u, int v) {
+        const XStoredPair coefficient = ReadStoredPair(spectrum, u, v);
+        const double factor = ReadStoredPair(transfer, u, v).re;
+        return XStoredPair{coefficient.re * factor, coefficient.im * factor};
+    });
 }
 } // namespace
 

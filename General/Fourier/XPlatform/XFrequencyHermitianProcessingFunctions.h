@@ -11,7 +11,7 @@
 // large as the written one in each direction (an assertion otherwise).
 class XFrequencyHermitianProcessingFunctions
 {
-  public:
+public:
     typedef XFFT::XFrequencyHermitian<2> View;
 
     // c = a x b (b the transfer function); a, b, c distinct.

@@ -1,7 +1,7 @@
 #include "XRectangleHelpers.h"
 
-#include "XInterval.h"
 #include "XIntegerDivision.h"
+#include "XInterval.h"
 
 #include <algorithm>
 

@@ -1,15 +1,16 @@
 #ifndef XSPATIALREAL_H
 #define XSPATIALREAL_H
 
-#include "XFourierTypes.h"
 #include "XFourierTypeBufferLock.h"
+#include "XFourierTypes.h"
 
 namespace XFFT
 {
 // A view of width x height real samples, row-major, passed by value. The engine addresses it periodically: any
 // integer (x, y), also negative or beyond the size, names element ((H - 1) AND y) * W + ((W - 1) AND x), so the
 // plane repeats with period W across and H down (W and H are powers of two).
-template <> struct XSpatialReal<2>
+template <>
+struct XSpatialReal<2>
 {
     int width;
     int height;

@@ -25,7 +25,8 @@ int ElementCount(const View& view)
 }
 
 // out = op(first, second) over out's whole raster, both operands read periodically with their own sizes.
-template <class Op> void CombineOverWholeRaster(View first, View second, View out, Op op)
+template <class Op>
+void CombineOverWholeRaster(View first, View second, View out, Op op)
 {
     XRasterCombine<Op> combine(first, second, out, op);
     SweepWholeRaster(combine, out.width, out.height);
@@ -54,11 +55,11 @@ double ProductWithExp(double first, double second)
 // A locked spatial buffer of a view's size, released when the operation ends or an exception passes.
 class XTemporary
 {
-  public:
+public:
     explicit XTemporary(const View& like) : buffer(like.width, like.height) {}
     float* Data() const { return buffer.GetData(); }
 
-  private:
+private:
     XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> buffer;
 };
 } // namespace

@@ -11,7 +11,7 @@
 // element is written, while the sweep leaves the floating-point result (infinity or NaN) and throws nothing.
 class XSpatialRealProcessingFunctions
 {
-  public:
+public:
     typedef XFFT::XSpatialReal<2> View;
 
     static void Multiply(View a, View b, View c);                   // c = a x b; a, b, c distinct
@@ -26,9 +26,9 @@ class XSpatialRealProcessingFunctions
     // c = a / b where b is not 0, and 1 where it is (both forms; nothing is thrown for a zero divisor): the ratio
     // of an observed image to its model, where a model that is exactly 0 has nothing to correct. a, b, c distinct.
     static void DivideOrOne(View a, View b, View c);
-    static void ExpInPlace(View a);                                 // a = exp(a)
-    static void MultiplyByExpInto(View a, View b, View c);          // c = a x exp(b); a, b, c distinct
-    static void MultiplyByExp(View a, View b);                      // a = a x exp(b); a, b distinct
+    static void ExpInPlace(View a);                        // a = exp(a)
+    static void MultiplyByExpInto(View a, View b, View c); // c = a x exp(b); a, b, c distinct
+    static void MultiplyByExp(View a, View b);             // a = a x exp(b); a, b distinct
 };
 
 #endif

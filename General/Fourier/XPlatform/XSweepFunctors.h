@@ -8,7 +8,8 @@
 #include "XSpatialReal.h"
 
 // VisitRow as Visit along the row, for functors whose result does not depend on the order of the points.
-template <class Derived> struct XPointByPoint
+template <class Derived>
+struct XPointByPoint
 {
     void VisitRow(int x0, int x1, int y)
     {
@@ -18,7 +19,8 @@ template <class Derived> struct XPointByPoint
 };
 
 // out(x, y) = op(in(x, y)), op taking and returning double; In and Out are periodic rasters or raster views.
-template <class In, class Out, class Op> struct XRasterMap : XPointByPoint<XRasterMap<In, Out, Op>>
+template <class In, class Out, class Op>
+struct XRasterMap : XPointByPoint<XRasterMap<In, Out, Op>>
 {
     XRasterMap(const In& in, const Out& out, Op op) : in(in), out(out), op(op) {}
     void Visit(int x, int y) { out.At(x, y) = static_cast<float>(op(static_cast<double>(in.At(x, y)))); }
@@ -28,7 +30,8 @@ template <class In, class Out, class Op> struct XRasterMap : XPointByPoint<XRast
 };
 
 // out(x, y) = op(first(x, y), second(x, y)) in double precision, all three periodic.
-template <class Op> struct XRasterCombine : XPointByPoint<XRasterCombine<Op>>
+template <class Op>
+struct XRasterCombine : XPointByPoint<XRasterCombine<Op>>
 {
     XRasterCombine(XFFT::XSpatialReal<2> first, XFFT::XSpatialReal<2> second, XFFT::XSpatialReal<2> out, Op op)
         : first(first), second(second), out(out), op(op)
@@ -64,7 +67,8 @@ void CheckCoversPlane(const XFFT::XFrequencyHermitian<2>& read, const XFFT::XFre
 
 // Writes value(u, v) (an XStoredPair) into the destination's slot of (u, v): the real part, and the imaginary part
 // where there is a slot for it, negated where the slot holds the conjugate.
-template <class Value> struct XHermitianWriter : XPointByPoint<XHermitianWriter<Value>>
+template <class Value>
+struct XHermitianWriter : XPointByPoint<XHermitianWriter<Value>>
 {
     XHermitianWriter(XFFT::XFrequencyHermitian<2> destination, Value value) : destination(destination), value(value) {}
     void Visit(int u, int v)
@@ -81,7 +85,8 @@ template <class Value> struct XHermitianWriter : XPointByPoint<XHermitianWriter<
 };
 
 // Runs the writer over the destination's whole plane.
-template <class Value> void WriteWholePlane(XFFT::XFrequencyHermitian<2> destination, Value value)
+template <class Value>
+void WriteWholePlane(XFFT::XFrequencyHermitian<2> destination, Value value)
 {
     XHermitianWriter<Value> writer(destination, value);
     XFFT::SweepFrequencyPlane(destination, writer, XFFT::WholeFrequencyPlane(destination));

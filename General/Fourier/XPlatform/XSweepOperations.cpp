@@ -36,7 +36,8 @@ void MapOverRect(const In& in, const Out& out, Op op, const XMathRect& rect, int
     SweepRingRect(map, rect, ringStep);
 }
 
-template <class Op> void MapWholeRaster(XFFT::XSpatialReal<2> in, XFFT::XSpatialReal<2> out, Op op)
+template <class Op>
+void MapWholeRaster(XFFT::XSpatialReal<2> in, XFFT::XSpatialReal<2> out, Op op)
 {
     MapOverRect(in, out, op, XMathRect{0, 0, out.width, out.height}, out.width / 2);
 }
@@ -88,21 +89,17 @@ void CopyHermitian(XFFT::XFrequencyHermitian<2> source, XFFT::XFrequencyHermitia
 void ScaleHermitian(XFFT::XFrequencyHermitian<2> source, XFFT::XFrequencyHermitian<2> destination, float factor)
 {
     CheckCoversPlane(source, destination);
-    WriteWholePlane(destination,
-                    [source, factor](int u, int v)
-                    {
-                        const XStoredPair pair = ReadStoredPair(source, u, v);
-                        return XStoredPair{pair.re * factor, pair.im * factor};
-                    });
+    WriteWholePlane(destination, [source, factor](int u, int v) {
+        const XStoredPair pair = ReadStoredPair(source, u, v);
+        return XStoredPair{pair.re * factor, pair.im * factor};
+    });
 }
 
 void RealPartToBothSlots(XFFT::XFrequencyHermitian<2> source, XFFT::XFrequencyHermitian<2> destination)
 {
     CheckCoversPlane(source, destination);
-    WriteWholePlane(destination,
-                    [source](int u, int v)
-                    {
-                        const double re = ReadStoredPair(source, u, v).re;
-                        return XStoredPair{re, re};
-                    });
+    WriteWholePlane(destination, [source](int u, int v) {
+        const double re = ReadStoredPair(source, u, v).re;
+        return XStoredPair{re, re};
+    });
 }

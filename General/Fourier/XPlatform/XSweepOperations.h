@@ -42,7 +42,8 @@ void ScaleHermitian(XFFT::XFrequencyHermitian<2> source, XFFT::XFrequencyHermiti
 void RealPartToBothSlots(XFFT::XFrequencyHermitian<2> source, XFFT::XFrequencyHermitian<2> destination);
 
 // Writes (value(u, v), 0) into every coefficient of the whole plane; value is a callable float(int u, int v).
-template <class Value> void WriteOTFValues(XFFT::XFrequencyHermitian<2> destination, const Value& value)
+template <class Value>
+void WriteOTFValues(XFFT::XFrequencyHermitian<2> destination, const Value& value)
 {
     WriteWholePlane(destination, [&value](int u, int v) { return XStoredPair{value(u, v), 0.0}; });
 }

@@ -23,7 +23,8 @@ XInterval RingRange(const XRing& ring, const XInterval& columns);
 void CheckRingStep(int step);
 
 // The point form: every point of r, x in the outer loop, y in the inner.
-template <class Functor> void VisitPoints(Functor& functor, const XMathRect& r)
+template <class Functor>
+void VisitPoints(Functor& functor, const XMathRect& r)
 {
     for (int x = r.x0; x < r.x1; ++x)
         for (int y = r.y0; y < r.y1; ++y)
@@ -31,7 +32,8 @@ template <class Functor> void VisitPoints(Functor& functor, const XMathRect& r)
 }
 
 // The row form: every row of r, each handed over whole so the functor can run pointers along it.
-template <class Functor> void VisitRows(Functor& functor, const XMathRect& r)
+template <class Functor>
+void VisitRows(Functor& functor, const XMathRect& r)
 {
     if (r.x1 > r.x0)
         for (int y = r.y0; y < r.y1; ++y)
@@ -42,7 +44,8 @@ template <class Functor> void VisitRows(Functor& functor, const XMathRect& r)
 // 2 * step is contiguous: each strip's first column goes through the point form, the rest through the row form
 // when it is at least 3 columns wide (point form otherwise). The functor provides Visit(x, y) and
 // VisitRow(x0, x1, y).
-template <class Functor> void SweepRingRect(Functor& functor, const XMathRect& r, int step)
+template <class Functor>
+void SweepRingRect(Functor& functor, const XMathRect& r, int step)
 {
     CheckRingStep(step);
     const XInterval columns = IntervalFromEnds(r.x0, r.x1);
@@ -61,7 +64,8 @@ template <class Functor> void SweepRingRect(Functor& functor, const XMathRect& r
 }
 
 // The ring sweep over the whole of a periodic raster of width W and height H.
-template <class Functor> void SweepWholeRaster(Functor& functor, int width, int height)
+template <class Functor>
+void SweepWholeRaster(Functor& functor, int width, int height)
 {
     SweepRingRect(functor, XMathRect{0, 0, width, height}, width / 2);
 }

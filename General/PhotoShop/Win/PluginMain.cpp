@@ -49,8 +49,7 @@ void ReportCallFailedBeforeDispatch()
 }
 }
 
-extern "C" void PS_PLUGIN_ENTRY PluginMain(int16_t selector, void* record, intptr_t* data,
-                                        int16_t* result)
+extern "C" void PS_PLUGIN_ENTRY PluginMain(int16_t selector, void* record, intptr_t* data, int16_t* result)
 {
     *result = kPSNoErr;
     try

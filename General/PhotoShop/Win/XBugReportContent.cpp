@@ -67,17 +67,28 @@ std::string ImageModeName(short imageMode)
 {
     switch (imageMode)
     {
-    case kPSModeGrayScale: return "8-bit greyscale";
-    case kPSModeRGBColor: return "8-bit RGB";
-    case kPSModeCMYKColor: return "8-bit CMYK";
-    case kPSModeHSLColor: return "8-bit HSL";
-    case kPSModeHSBColor: return "8-bit HSB";
-    case kPSModeLabColor: return "8-bit LAB";
-    case kPSModeGray16: return "16-bit greyscale";
-    case kPSModeRGB48: return "16-bit RGB";
-    case kPSModeLab48: return "16-bit LAB";
-    case kPSModeCMYK64: return "16-bit CMYK";
-    default: return "Uknown type";
+    case kPSModeGrayScale:
+        return "8-bit greyscale";
+    case kPSModeRGBColor:
+        return "8-bit RGB";
+    case kPSModeCMYKColor:
+        return "8-bit CMYK";
+    case kPSModeHSLColor:
+        return "8-bit HSL";
+    case kPSModeHSBColor:
+        return "8-bit HSB";
+    case kPSModeLabColor:
+        return "8-bit LAB";
+    case kPSModeGray16:
+        return "16-bit greyscale";
+    case kPSModeRGB48:
+        return "16-bit RGB";
+    case kPSModeLab48:
+        return "16-bit LAB";
+    case kPSModeCMYK64:
+        return "16-bit CMYK";
+    default:
+        return "Uknown type";
     }
 }
 
@@ -85,10 +96,14 @@ std::string HostApplicationName(std::uint32_t hostSignature)
 {
     switch (hostSignature)
     {
-    case PSFourCharCode("8BIM"): return "Adobe Photoshop (or Elements)";
-    case PSFourCharCode("PSP8"): return "JASC Paint Shop Pro 8";
-    case PSFourCharCode("PSP7"): return "JASC Paint Shop Pro 7";
-    default: return "Unknown host app";
+    case PSFourCharCode("8BIM"):
+        return "Adobe Photoshop (or Elements)";
+    case PSFourCharCode("PSP8"):
+        return "JASC Paint Shop Pro 8";
+    case PSFourCharCode("PSP7"):
+        return "JASC Paint Shop Pro 7";
+    default:
+        return "Unknown host app";
     }
 }
 

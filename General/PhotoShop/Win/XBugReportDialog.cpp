@@ -8,8 +8,7 @@
 #include "XPSPlugin.h"
 #include "XPSPluginInstance.h"
 
-XBugReportDialog::XBugReportDialog()
-    : shown(false)
+XBugReportDialog::XBugReportDialog() : shown(false)
 {
 }
 

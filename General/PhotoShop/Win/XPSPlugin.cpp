@@ -32,8 +32,7 @@ void EmptyHostRect(PSRect& rectangle)
 }
 }
 
-XPSPlugin::XPSPlugin()
-    : showDialog(false), currentDialog(0)
+XPSPlugin::XPSPlugin() : showDialog(false), currentDialog(0)
 {
 }
 
@@ -171,9 +170,8 @@ void XPSPlugin::ReportFailure(const XException& caught)
         return;
     if (failure.HasSourceLocation() && ShowBugReport(failure))
         return;
-    ShowErrorMessage("Could not complete the " + GetProductName() + " command because " + failure.GetDescription() +
-                         ".",
-                     "");
+    ShowErrorMessage(
+        "Could not complete the " + GetProductName() + " command because " + failure.GetDescription() + ".", "");
 }
 
 bool XPSPlugin::ShowBugReport(const XException& failure)
@@ -223,8 +221,7 @@ void XPSPlugin::EmptyFilterRectangles()
     EmptyHostRect(record->maskRect);
 }
 
-XPSPlugin::CurrentDialogSetter::CurrentDialogSetter(XPSPlugin& owner, XPSPluginDialog* dialog)
-    : plugin(owner)
+XPSPlugin::CurrentDialogSetter::CurrentDialogSetter(XPSPlugin& owner, XPSPluginDialog* dialog) : plugin(owner)
 {
     XASSERT(plugin.currentDialog == 0);
     plugin.currentDialog = dialog;

@@ -35,18 +35,9 @@ std::string DialogText(Number value)
 class PaintScope
 {
 public:
-    explicit PaintScope(HWND window)
-        : window(window), context(BeginPaint(window, &paint))
-    {
-    }
-    ~PaintScope()
-    {
-        EndPaint(window, &paint);
-    }
-    HDC GetContext() const
-    {
-        return context;
-    }
+    explicit PaintScope(HWND window) : window(window), context(BeginPaint(window, &paint)) {}
+    ~PaintScope() { EndPaint(window, &paint); }
+    HDC GetContext() const { return context; }
 
 private:
     PaintScope(const PaintScope&);
@@ -62,14 +53,8 @@ private:
 class XPSPluginDialog::DragEnder
 {
 public:
-    explicit DragEnder(XPSPluginDialog& dialog)
-        : dialog(dialog)
-    {
-    }
-    ~DragEnder()
-    {
-        dialog.EndDrag();
-    }
+    explicit DragEnder(XPSPluginDialog& dialog) : dialog(dialog) {}
+    ~DragEnder() { dialog.EndDrag(); }
 
 private:
     DragEnder(const DragEnder&);

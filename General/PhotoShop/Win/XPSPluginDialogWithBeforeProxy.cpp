@@ -8,8 +8,7 @@
 #include "XPSInputImageLock.h"
 #include "XPSLockedPixelBuffer.h"
 
-XPSPluginDialogWithBeforeProxy::XPSPluginDialogWithBeforeProxy()
-    : beforeLevel(0)
+XPSPluginDialogWithBeforeProxy::XPSPluginDialogWithBeforeProxy() : beforeLevel(0)
 {
 }
 

@@ -11,8 +11,7 @@ boost::shared_ptr<XPixelSizeAndFStopFromEXIF> ReadEXIFOptics()
 {
     if (!HostProvidesEXIF())
         return boost::shared_ptr<XPixelSizeAndFStopFromEXIF>();
-    const boost::shared_ptr<XStoksethParametersFromEXIF> record =
-        MakeStoksethParametersFromEXIF(MakeEXIFDataReader());
+    const boost::shared_ptr<XStoksethParametersFromEXIF> record = MakeStoksethParametersFromEXIF(MakeEXIFDataReader());
     return MakePixelSizeAndFStopFromEXIF(record->GetValues());
 }
 

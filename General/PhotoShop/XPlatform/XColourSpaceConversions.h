@@ -53,8 +53,7 @@ struct XSampleScale<unsigned short>
 // order of summation cannot change the result.
 inline double LuminanceOf(double red, double green, double blue)
 {
-    return (double(kBlueLumaWeight) * blue + double(kGreenLumaWeight) * green) +
-           double(kRedLumaWeight) * red;
+    return (double(kBlueLumaWeight) * blue + double(kGreenLumaWeight) * green) + double(kRedLumaWeight) * red;
 }
 
 template <class Sample>
@@ -107,32 +106,31 @@ inline constexpr double kNegligibleLuminanceChange = 1.0 / 1000.0;
 template <int N, class Sample>
 inline void CopySamplesToFloat(const XRasterAccessor<N, Sample>& source, const XRasterAccessor<N, float>& destination)
 {
-    ForEachOverlappingElement([](Sample sample, float& value) { value = SampleToUnit<Sample>(sample); },
-                              source, destination);
+    ForEachOverlappingElement([](Sample sample, float& value) { value = SampleToUnit<Sample>(sample); }, source,
+                              destination);
 }
 
 template <class Sample>
 inline void LuminanceFromRGB(const XRasterAccessor<3, Sample>& rgb, const XFloatPlane& destination)
 {
-    ForEachOverlappingElement(
-        [](Sample red, Sample green, Sample blue, float& value) {
-            value = SampleToUnit<Sample>(LuminanceOf(red, green, blue));
-        },
-        rgb.Plane(0), rgb.Plane(1), rgb.Plane(2), destination);
+    ForEachOverlappingElement([](Sample red, Sample green, Sample blue,
+                                 float& value) { value = SampleToUnit<Sample>(LuminanceOf(red, green, blue)); },
+                              rgb.Plane(0), rgb.Plane(1), rgb.Plane(2), destination);
 }
 
 template <int N, class Sample>
-inline void CopyFloatToSamplesClamped(const XRasterAccessor<N, float>& source, const XRasterAccessor<N, Sample>& destination)
+inline void CopyFloatToSamplesClamped(const XRasterAccessor<N, float>& source,
+                                      const XRasterAccessor<N, Sample>& destination)
 {
-    ForEachOverlappingElement([](float value, Sample& sample) { sample = UnitToSampleClamped<Sample>(value); },
-                              source, destination);
+    ForEachOverlappingElement([](float value, Sample& sample) { sample = UnitToSampleClamped<Sample>(value); }, source,
+                              destination);
 }
 
 template <class Sample>
 inline void CopyFloatToSamplesWrapped(const XFloatPlane& source, const XRasterAccessor<2, Sample>& destination)
 {
-    ForEachOverlappingElement([](float value, Sample& sample) { sample = UnitToSampleWrapped<Sample>(value); },
-                              source, destination);
+    ForEachOverlappingElement([](float value, Sample& sample) { sample = UnitToSampleWrapped<Sample>(value); }, source,
+                              destination);
 }
 
 // The change of luminance for one pixel, in sample units, limited so that no

@@ -28,11 +28,12 @@ void CopyFloatRasterOverlap(const XRasterAccessor<2, float>& source, const XRast
     ForEachOverlappingElement([](float value, float& target) { target = value; }, source, destination);
 }
 
-void ThresholdFloatRasterRegion(const XRasterAccessor<2, float>& source,
-                                const XRasterAccessor<2, float>& destination, const XThresholdRecord& record)
+void ThresholdFloatRasterRegion(const XRasterAccessor<2, float>& source, const XRasterAccessor<2, float>& destination,
+                                const XThresholdRecord& record)
 {
-    ForEachOverlappingElement([&record](float value, float& target) { target = value < record.a ? record.b : record.c; },
-                              source, destination);
+    ForEachOverlappingElement(
+        [&record](float value, float& target) { target = value < record.a ? record.b : record.c; }, source,
+        destination);
 }
 
 void BlendFloatRasterRegions(const XRasterAccessor<2, float>& a, const XRasterAccessor<2, float>& b,

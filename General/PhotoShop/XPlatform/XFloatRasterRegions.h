@@ -27,8 +27,8 @@ XGaussianRecord MakeGaussianRecord(float sigmaX, float sigmaY, float amplitude, 
 
 void CopyFloatRasterOverlap(const XRasterAccessor<2, float>& source, const XRasterAccessor<2, float>& destination);
 
-void ThresholdFloatRasterRegion(const XRasterAccessor<2, float>& source,
-                                const XRasterAccessor<2, float>& destination, const XThresholdRecord& record);
+void ThresholdFloatRasterRegion(const XRasterAccessor<2, float>& source, const XRasterAccessor<2, float>& destination,
+                                const XThresholdRecord& record);
 
 // destination = M * A + (1 - M) * B, computed as (1 - M) * B + M * A. The
 // destination may be one of the inputs: each element is read before it is written.

@@ -138,8 +138,7 @@ const boost::shared_ptr<XFilterThatUsesAnOTF>& XPSAlgorithmThatUsesAnOTF::GetCac
     return cachedFilter;
 }
 
-const boost::shared_ptr<XParametersThatCanProvideOTFInformation>& XPSAlgorithmThatUsesAnOTF::GetCachedParameters()
-    const
+const boost::shared_ptr<XParametersThatCanProvideOTFInformation>& XPSAlgorithmThatUsesAnOTF::GetCachedParameters() const
 {
     return cachedParameters;
 }

@@ -25,8 +25,7 @@ const XErrorMessageTable& KindTexts()
 }
 }
 
-XPSException::XPSException(short kind)
-    : kind(kind)
+XPSException::XPSException(short kind) : kind(kind)
 {
 }
 

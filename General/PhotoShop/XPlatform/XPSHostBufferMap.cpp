@@ -13,7 +13,8 @@ XPSPixelMap HostBufferPixelMap(const XPSHostBufferLayout& layout, int imageMode)
     map.bounds.right = r.x1;
     map.imageMode = imageMode;
     map.rowBytes = layout.rowBytes;
-    map.colBytes = layout.columnBytes != 0 ? layout.columnBytes : (layout.hiPlane - layout.loPlane + 1) * bytesPerChannel;
+    map.colBytes =
+        layout.columnBytes != 0 ? layout.columnBytes : (layout.hiPlane - layout.loPlane + 1) * bytesPerChannel;
     map.planeBytes = layout.planeBytes != 0 ? layout.planeBytes : bytesPerChannel;
     map.baseAddr = layout.data;
     return map;

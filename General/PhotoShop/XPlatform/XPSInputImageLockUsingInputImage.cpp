@@ -10,7 +10,8 @@ bool live = false;
 }
 
 XPSInputImageLockUsingInputImage::XPSInputImageLockUsingInputImage(const XMathRect& r, int level)
-    : helper(&XPSFilterRecordLock::GetFilterRecord()->inRect, RateField(XPSFilterRecordLock::GetFilterRecord()->inputRate))
+    : helper(&XPSFilterRecordLock::GetFilterRecord()->inRect,
+             RateField(XPSFilterRecordLock::GetFilterRecord()->inputRate))
 {
     XASSERT(!live);
     XASSERT(level <= 0);

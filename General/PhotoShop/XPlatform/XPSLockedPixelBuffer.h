@@ -15,15 +15,13 @@ class XPSLockedPixelBuffer : public XPSPixelBuffer, public XPSPixelBufferLock
 public:
     template <class... BufferArguments>
     explicit XPSLockedPixelBuffer(BufferArguments&&... arguments)
-        : XPSPixelBuffer(std::forward<BufferArguments>(arguments)...), XPSPixelBufferLock(static_cast<XPSPixelBuffer&>(*this))
+        : XPSPixelBuffer(std::forward<BufferArguments>(arguments)...),
+          XPSPixelBufferLock(static_cast<XPSPixelBuffer&>(*this))
     {
     }
 
     // The map of the whole buffer.
-    XPSPixelMap GetPixelMap() const
-    {
-        return XPSPixelBufferLock::GetPixelMap(GetRect());
-    }
+    XPSPixelMap GetPixelMap() const { return XPSPixelBufferLock::GetPixelMap(GetRect()); }
 };
 
 #endif

@@ -2,8 +2,7 @@
 
 #include "XAssert.h"
 
-XPSPixelBufferLock::XPSPixelBufferLock(XPSPixelBuffer& buffer)
-    : buffer(&buffer), lock(&buffer.GetMemory())
+XPSPixelBufferLock::XPSPixelBufferLock(XPSPixelBuffer& buffer) : buffer(&buffer), lock(&buffer.GetMemory())
 {
 }
 

@@ -21,12 +21,16 @@ struct ModeDescription
     int baseMode;
 };
 
-const ModeDescription kModeDescriptions[] = {
-    {kXPSGreyScaleMode, 1, 1, kXPSGreyScaleMode}, {kXPSRGBMode, 3, 1, kXPSRGBMode},
-    {kXPSCMYKMode, 4, 1, kXPSCMYKMode},           {kXPSHSLMode, 3, 1, kXPSHSLMode},
-    {kXPSHSBMode, 3, 1, kXPSHSBMode},             {kXPSLabMode, 3, 1, kXPSLabMode},
-    {kXPSGrey16Mode, 1, 2, kXPSGreyScaleMode},    {kXPSRGB48Mode, 3, 2, kXPSRGBMode},
-    {kXPSLab48Mode, 3, 2, kXPSLabMode},           {kXPSCMYK64Mode, 4, 2, kXPSCMYKMode}};
+const ModeDescription kModeDescriptions[] = {{kXPSGreyScaleMode, 1, 1, kXPSGreyScaleMode},
+                                             {kXPSRGBMode, 3, 1, kXPSRGBMode},
+                                             {kXPSCMYKMode, 4, 1, kXPSCMYKMode},
+                                             {kXPSHSLMode, 3, 1, kXPSHSLMode},
+                                             {kXPSHSBMode, 3, 1, kXPSHSBMode},
+                                             {kXPSLabMode, 3, 1, kXPSLabMode},
+                                             {kXPSGrey16Mode, 1, 2, kXPSGreyScaleMode},
+                                             {kXPSRGB48Mode, 3, 2, kXPSRGBMode},
+                                             {kXPSLab48Mode, 3, 2, kXPSLabMode},
+                                             {kXPSCMYK64Mode, 4, 2, kXPSCMYKMode}};
 
 const ModeDescription& DescribeMode(int mode)
 {
@@ -68,9 +72,8 @@ XPSPixelMap::XPSPixelMap()
 }
 
 XPSPixelMap::XPSPixelMap(const XMathRect& r, int mode, void* base)
-    : version(1), bounds{r.y0, r.x0, r.y1, r.x1}, imageMode(mode),
-      planeBytes(GetBytesPerChannel(mode)), baseAddr(base), maskWords{0, 0, 0, 0},
-      version2Words{0, 0}
+    : version(1), bounds{r.y0, r.x0, r.y1, r.x1}, imageMode(mode), planeBytes(GetBytesPerChannel(mode)),
+      baseAddr(base), maskWords{0, 0, 0, 0}, version2Words{0, 0}
 {
     colBytes = GetPlaneCount(mode) * planeBytes;
     rowBytes = colBytes * (r.x1 - r.x0);

@@ -47,11 +47,9 @@ void ConvertSamples(const XRasterAccessor<N, From>& source, const XRasterAccesso
 template <class To, class From>
 void GreyFromRGB(const XRasterAccessor<3, From>& rgb, const XRasterAccessor<2, To>& destination)
 {
-    ForEachOverlappingElement(
-        [](From red, From green, From blue, To& target) {
-            target = ConvertDepth<To, From>(LuminanceOf(red, green, blue));
-        },
-        rgb.Plane(0), rgb.Plane(1), rgb.Plane(2), destination);
+    ForEachOverlappingElement([](From red, From green, From blue,
+                                 To& target) { target = ConvertDepth<To, From>(LuminanceOf(red, green, blue)); },
+                              rgb.Plane(0), rgb.Plane(1), rgb.Plane(2), destination);
 }
 
 // Calls operation with the map's 3-D view of its own depth.

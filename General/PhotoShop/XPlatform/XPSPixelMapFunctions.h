@@ -22,7 +22,9 @@ XRasterAccessor<2, Element> MakeFloatRasterAccessor(const XLockedRasterBuffer<2,
     const XMathRect box = raster.GetBox();
     Element* const first = raster.GetData();
     const int width = box.Width();
-    return {first - (std::ptrdiff_t(box.x0) + std::ptrdiff_t(box.y0) * width), {1, width}, {box.x0, box.y0},
+    return {first - (std::ptrdiff_t(box.x0) + std::ptrdiff_t(box.y0) * width),
+            {1, width},
+            {box.x0, box.y0},
             {box.x1, box.y1}};
 }
 

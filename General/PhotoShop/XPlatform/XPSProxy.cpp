@@ -37,8 +37,8 @@ XPSImagePointRange ScaleRange(const XPSImagePointRange& range, double factor)
 
 XPSImagePoint ClampPoint(const XPSImagePoint& point, const XPSImagePointRange& range)
 {
-    return XPSImagePoint{{std::min(range.x1, std::max(range.x0, point[0])),
-                          std::min(range.y1, std::max(range.y0, point[1]))}};
+    return XPSImagePoint{
+        {std::min(range.x1, std::max(range.x0, point[0])), std::min(range.y1, std::max(range.y0, point[1]))}};
 }
 
 // A grey map of any size over one zero byte: every step is 0, so it needs no memory.
@@ -51,8 +51,7 @@ XPSPixelMap BlackMap(const XMathRect& bounds)
 }
 }
 
-XPSProxy::XPSProxy()
-    : displayRect{0, 0, 0, 0}, zoomLevel(0), centre{{0.0f, 0.0f}}, imageRect{0, 0, 0, 0}, imageLevel(0)
+XPSProxy::XPSProxy() : displayRect{0, 0, 0, 0}, zoomLevel(0), centre{{0.0f, 0.0f}}, imageRect{0, 0, 0, 0}, imageLevel(0)
 {
 }
 
@@ -96,8 +95,7 @@ int XPSProxy::GetMinimumZoomLevel() const
 {
     const int imageWidth = std::max(imageRect.x0, imageRect.x1) - imageRect.x0;
     const int imageHeight = std::max(imageRect.y0, imageRect.y1) - imageRect.y0;
-    const float scale =
-        std::min(float(PaneWidth()) / float(imageWidth), float(PaneHeight()) / float(imageHeight));
+    const float scale = std::min(float(PaneWidth()) / float(imageWidth), float(PaneHeight()) / float(imageHeight));
     return int(std::min(std::floor(std::log2(double(scale))), 0.0));
 }
 
@@ -124,10 +122,9 @@ XPSImagePointRange XPSProxy::CentreRangeAtZoom() const
     const float halfWidth = float(PaneWidth() * 0.5);
     const float halfHeight = float(PaneHeight() * 0.5);
     // Where the image is smaller than the pane the range collapses to its middle.
-    return XPSImagePointRange{std::min(float(r.x0 + double(halfWidth)), middleX),
-                              std::min(float(r.y0 + double(halfHeight)), middleY),
-                              std::max(float(r.x1 - double(halfWidth)), middleX),
-                              std::max(float(r.y1 - double(halfHeight)), middleY)};
+    return XPSImagePointRange{
+        std::min(float(r.x0 + double(halfWidth)), middleX), std::min(float(r.y0 + double(halfHeight)), middleY),
+        std::max(float(r.x1 - double(halfWidth)), middleX), std::max(float(r.y1 - double(halfHeight)), middleY)};
 }
 
 XPSImagePointRange XPSProxy::GetCentreRange() const
@@ -146,8 +143,7 @@ void XPSProxy::MoveViewBy(int dx, int dy)
     // The zoom may have changed since the centre was set: bring it into today's range first.
     SetCentreClamped(ScalePoint(ScalePoint(centre, scale), 1.0 / scale));
     const XPSImagePoint atZoom = ScalePoint(centre, scale);
-    SetCentreClamped(
-        XPSImagePoint{{float((atZoom[0] + double(dx)) / scale), float((atZoom[1] + double(dy)) / scale)}});
+    SetCentreClamped(XPSImagePoint{{float((atZoom[0] + double(dx)) / scale), float((atZoom[1] + double(dy)) / scale)}});
 }
 
 XMathRect XPSProxy::GetViewRect() const

@@ -90,8 +90,7 @@ void ForEachOverlappingPosition(Op op, const XRasterAccessor<2, T>&... views)
     if (overlap[0] >= overlap[2])
         return;
     for (int y = overlap[1]; y < overlap[3]; ++y)
-        ForEachPositionInRow(op, overlap[0], overlap[2], y,
-                             XRasterWalk<T>{&views.At(overlap[0], y), views.step[0]}...);
+        ForEachPositionInRow(op, overlap[0], overlap[2], y, XRasterWalk<T>{&views.At(overlap[0], y), views.step[0]}...);
 }
 
 // Calls op(element of each view...) over the intersection of the views' boxes.

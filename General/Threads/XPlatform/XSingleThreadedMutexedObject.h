@@ -12,31 +12,18 @@ template <typename T>
 class XSingleThreadedMutexedObject
 {
 public:
-    explicit XSingleThreadedMutexedObject(const boost::shared_ptr<T>& object)
-        : object(object)
-    {
-    }
+    explicit XSingleThreadedMutexedObject(const boost::shared_ptr<T>& object) : object(object) {}
 
     class XAccessor
     {
     public:
         // A null cell fails an assertion.
-        explicit XAccessor(const XSingleThreadedMutexedObject* cell)
-            : cell(cell)
-        {
-            XASSERT(cell != 0);
-        }
+        explicit XAccessor(const XSingleThreadedMutexedObject* cell) : cell(cell) { XASSERT(cell != 0); }
 
         // An empty cell fails boost's null check.
-        T& operator*() const
-        {
-            return *cell->object;
-        }
+        T& operator*() const { return *cell->object; }
 
-        T* operator->() const
-        {
-            return &**this;
-        }
+        T* operator->() const { return &**this; }
 
     private:
         const XSingleThreadedMutexedObject* cell;

@@ -3,8 +3,7 @@
 #include "XPreferenceFolders.h"
 
 FileCandidates::FileCandidates(const std::string& name, bool preferSecondCandidate)
-    : preferSecond(preferSecondCandidate),
-      first(FindFileInCommonPreferences(name)),
+    : preferSecond(preferSecondCandidate), first(FindFileInCommonPreferences(name)),
       second(FindFileInPluginDirectory(name))
 {
 }

@@ -37,7 +37,9 @@ const XErrorMessageTable& MessageTable()
 }
 } // namespace
 
-WIntelException::WIntelException(long status) : status(status) {}
+WIntelException::WIntelException(long status) : status(status)
+{
+}
 
 long WIntelException::GetStatus() const
 {

@@ -9,7 +9,7 @@
 // own codes for processor detection. Its description is the status's text from the class's table.
 class WIntelException : public XExceptionWithFileAndLine
 {
-  public:
+public:
     // The program's own code: the processor probe could not tell which packing the processor needs.
     enum
     {
@@ -25,7 +25,7 @@ class WIntelException : public XExceptionWithFileAndLine
     // The table's text for a status; the default text for a status without its own.
     static std::string MessageForStatus(long status);
 
-  private:
+private:
     long status;
 };
 

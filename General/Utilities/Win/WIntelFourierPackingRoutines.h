@@ -5,7 +5,7 @@
 // two float arrays multiplies every complex coefficient of a packed spectrum by the function's value.
 class WIntelFourierPackingRoutines
 {
-  public:
+public:
     // source holds T on the full grid in natural frequency order, source[v * columns + u] = T(u, v), row v being
     // frequency v below rows / 2 and v - rows above; only columns u = 0 ... columns / 2 are read, since
     // T(-u, -v) = T(u, v). destination (a distinct array of rows x columns floats) receives the packed layout

@@ -1,7 +1,6 @@
 #include "XDialog.h"
 
-XDialog::XDialog()
-    : window(0)
+XDialog::XDialog() : window(0)
 {
 }
 

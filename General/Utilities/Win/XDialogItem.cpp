@@ -14,8 +14,7 @@ XMathRect XDialogItemRectInDialog(HWND dialog, int controlId)
     return inDialog;
 }
 
-XDialogItem::XDialogItem()
-    : dialog(0), control(0), controlId(-1), rectangle()
+XDialogItem::XDialogItem() : dialog(0), control(0), controlId(-1), rectangle()
 {
 }
 

@@ -2,8 +2,7 @@
 
 #include <commctrl.h>
 
-XDialogSlider::XDialogSlider()
-    : buddyOnLeftOrAbove(false)
+XDialogSlider::XDialogSlider() : buddyOnLeftOrAbove(false)
 {
 }
 
@@ -33,5 +32,6 @@ void XDialogSlider::SetPosition(int position)
 int XDialogSlider::GetRangeSize() const
 {
     const HWND trackbar = GetWindow();
-    return static_cast<int>(SendMessageA(trackbar, TBM_GETRANGEMAX, 0, 0) - SendMessageA(trackbar, TBM_GETRANGEMIN, 0, 0));
+    return static_cast<int>(SendMessageA(trackbar, TBM_GETRANGEMAX, 0, 0) -
+                            SendMessageA(trackbar, TBM_GETRANGEMIN, 0, 0));
 }

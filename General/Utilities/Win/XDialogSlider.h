@@ -11,8 +11,8 @@ public:
 
     // Attaches the trackbar and sets its range (both ends 16-bit), tic frequency and page
     // size; with a buddy window, sets it on the given side.
-    void Setup(HWND dialog, int controlId, int minimum, int maximum, int ticFrequency, int pageSize,
-               HWND buddy, bool buddyOnLeftOrAbove);
+    void Setup(HWND dialog, int controlId, int minimum, int maximum, int ticFrequency, int pageSize, HWND buddy,
+               bool buddyOnLeftOrAbove);
 
     int GetPosition() const;
     void SetPosition(int position);

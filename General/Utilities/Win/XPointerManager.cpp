@@ -16,8 +16,7 @@ bool IsPointerKind(int kind)
 }
 }
 
-XPointerManager::XPointerManager()
-    : nesting(0), kindBeforeChange(kArrow)
+XPointerManager::XPointerManager() : nesting(0), kindBeforeChange(kArrow)
 {
     currentManager = this;
 }
@@ -86,8 +85,7 @@ XPointerManager::XPointerAction::~XPointerAction()
 
 XPointerManager::XDraggingPointerAction::XDraggingPointerAction(XPointerManager& owner, XDialog& draggedIn,
                                                                 XPSProxy& dragged, int x, int y)
-    : XPointerAction(owner, kDraggingKey, kHandWhileDragging), dialog(draggedIn), proxy(dragged), lastX(x),
-      lastY(y)
+    : XPointerAction(owner, kDraggingKey, kHandWhileDragging), dialog(draggedIn), proxy(dragged), lastX(x), lastY(y)
 {
     SetCapture(dialog.GetWindow());
 }

@@ -83,7 +83,7 @@ private:
     template <class Change>
     void ApplyChange(Change change);
 
-    std::map<unsigned, int, std::greater<unsigned> > actions;
+    std::map<unsigned, int, std::greater<unsigned>> actions;
     int nesting;
     int kindBeforeChange;
 };

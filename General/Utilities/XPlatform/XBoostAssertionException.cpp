@@ -1,7 +1,6 @@
 #include "XBoostAssertionException.h"
 
-XBoostAssertionException::XBoostAssertionException(const std::string& text)
-    : text(text)
+XBoostAssertionException::XBoostAssertionException(const std::string& text) : text(text)
 {
 }
 

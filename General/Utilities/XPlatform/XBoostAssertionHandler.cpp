@@ -26,8 +26,8 @@ void assertion_failed(const char* /*expression*/, const char* function, const ch
     ThrowBoostAssertion(function, file, line);
 }
 
-void assertion_failed_msg(const char* /*expression*/, const char* /*message*/, const char* function,
-                          const char* file, long line)
+void assertion_failed_msg(const char* /*expression*/, const char* /*message*/, const char* function, const char* file,
+                          long line)
 {
     ThrowBoostAssertion(function, file, line);
 }

@@ -16,8 +16,7 @@ XExceptionHolder::XExceptionHolder()
 {
 }
 
-XExceptionHolder::XExceptionHolder(const XExceptionHolder& other)
-    : XException(other), held(CloneOrNothing(other.held))
+XExceptionHolder::XExceptionHolder(const XExceptionHolder& other) : XException(other), held(CloneOrNothing(other.held))
 {
 }
 

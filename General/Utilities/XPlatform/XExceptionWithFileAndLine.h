@@ -41,7 +41,6 @@ template <class Exception>
 }
 
 // Throws the prototype with the location of the throwing statement.
-#define XTHROW_WITH_FILE_AND_LINE(prototype) \
-    ThrowWithFileAndLine((prototype), MakeFileAndLine(__FILE__, __LINE__))
+#define XTHROW_WITH_FILE_AND_LINE(prototype) ThrowWithFileAndLine((prototype), MakeFileAndLine(__FILE__, __LINE__))
 
 #endif

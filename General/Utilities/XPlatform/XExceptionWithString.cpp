@@ -1,7 +1,6 @@
 #include "XExceptionWithString.h"
 
-XExceptionWithString::XExceptionWithString(const std::string& message)
-    : message(message)
+XExceptionWithString::XExceptionWithString(const std::string& message) : message(message)
 {
 }
 

@@ -18,10 +18,7 @@ class XFourierTypeBuffer
 public:
     // A negative size, or one whose bytes do not fit 32 bits, fails an
     // assertion.
-    XFourierTypeBuffer(int width, int height)
-        : width(width), height(height), memory(ByteCountOf(width, height))
-    {
-    }
+    XFourierTypeBuffer(int width, int height) : width(width), height(height), memory(ByteCountOf(width, height)) {}
 
     // A plane over memory that already exists (an in-place transform hands
     // the same floats on as the other kind). The memory must hold at least
@@ -32,25 +29,13 @@ public:
         XASSERT(memory.Size() >= ByteCountOf(width, height));
     }
 
-    int GetWidth() const
-    {
-        return width;
-    }
+    int GetWidth() const { return width; }
 
-    int GetHeight() const
-    {
-        return height;
-    }
+    int GetHeight() const { return height; }
 
-    XSharedLockableMemory& GetMemory()
-    {
-        return memory;
-    }
+    XSharedLockableMemory& GetMemory() { return memory; }
 
-    const XSharedLockableMemory& GetMemory() const
-    {
-        return memory;
-    }
+    const XSharedLockableMemory& GetMemory() const { return memory; }
 
 private:
     static std::uint32_t ByteCountOf(int width, int height)

@@ -14,32 +14,18 @@ template <typename Kind>
 class XFourierTypeBufferLock
 {
 public:
-    explicit XFourierTypeBufferLock(XFourierTypeBuffer<Kind>* buffer)
-        : buffer(buffer), lock(&buffer->GetMemory())
-    {
-    }
+    explicit XFourierTypeBufferLock(XFourierTypeBuffer<Kind>* buffer) : buffer(buffer), lock(&buffer->GetMemory()) {}
 
     XFourierTypeBufferLock(const XFourierTypeBufferLock&) = delete;
     XFourierTypeBufferLock& operator=(const XFourierTypeBufferLock&) = delete;
 
-    virtual ~XFourierTypeBufferLock()
-    {
-    }
+    virtual ~XFourierTypeBufferLock() {}
 
-    float* GetData() const
-    {
-        return lock.GetData();
-    }
+    float* GetData() const { return lock.GetData(); }
 
-    std::uint32_t GetCount() const
-    {
-        return lock.GetCount();
-    }
+    std::uint32_t GetCount() const { return lock.GetCount(); }
 
-    XFourierTypeBuffer<Kind>& GetBuffer() const
-    {
-        return *buffer;
-    }
+    XFourierTypeBuffer<Kind>& GetBuffer() const { return *buffer; }
 
 private:
     XFourierTypeBuffer<Kind>* buffer;

@@ -1,7 +1,6 @@
 #include "XIOException.h"
 
-XIOException::XIOException(const std::string& message)
-    : XExceptionWithString(message)
+XIOException::XIOException(const std::string& message) : XExceptionWithString(message)
 {
 }
 

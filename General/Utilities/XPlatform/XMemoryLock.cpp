@@ -1,7 +1,6 @@
 #include "XMemoryLock.h"
 
-XMemoryLock::XMemoryLock(XLockableMemory* memory)
-    : memory(memory), data(memory->Lock())
+XMemoryLock::XMemoryLock(XLockableMemory* memory) : memory(memory), data(memory->Lock())
 {
 }
 

@@ -1,7 +1,6 @@
 #include "XMessageBroadcaster.h"
 
-XMessageBroadcaster::XConnection::XConnection(const boost::weak_ptr<const XMessageHandler>& target)
-    : target(target)
+XMessageBroadcaster::XConnection::XConnection(const boost::weak_ptr<const XMessageHandler>& target) : target(target)
 {
 }
 
@@ -13,8 +12,7 @@ void XMessageBroadcaster::XConnection::HandleMessage(const boost::shared_ptr<XMe
         liveTarget->HandleMessage(message);
 }
 
-XMessageBroadcaster::XMessageBroadcaster()
-    : handlers(boost::shared_ptr<HandlerList>(new HandlerList()))
+XMessageBroadcaster::XMessageBroadcaster() : handlers(boost::shared_ptr<HandlerList>(new HandlerList()))
 {
 }
 

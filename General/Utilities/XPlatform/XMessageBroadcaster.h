@@ -40,7 +40,7 @@ public:
     void Broadcast(const boost::shared_ptr<XMessage>& message);
 
 private:
-    typedef std::list<boost::weak_ptr<const XMessageHandler> > HandlerList;
+    typedef std::list<boost::weak_ptr<const XMessageHandler>> HandlerList;
 
     XSingleThreadedMutexedObject<HandlerList> handlers;
 };

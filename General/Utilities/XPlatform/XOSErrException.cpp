@@ -2,8 +2,7 @@
 
 #include "XStringUtilities.h"
 
-XOSErrException::XOSErrException(long code)
-    : code(code)
+XOSErrException::XOSErrException(long code) : code(code)
 {
 }
 

@@ -2,13 +2,11 @@
 
 #include "XSystemLockableMemory.h"
 
-XSharedLockableMemory::XSharedLockableMemory(std::uint32_t byteCount)
-    : memory(XSystemLockableMemory::Create(byteCount))
+XSharedLockableMemory::XSharedLockableMemory(std::uint32_t byteCount) : memory(XSystemLockableMemory::Create(byteCount))
 {
 }
 
-XSharedLockableMemory::XSharedLockableMemory(XLockableMemory* memory)
-    : memory(memory)
+XSharedLockableMemory::XSharedLockableMemory(XLockableMemory* memory) : memory(memory)
 {
 }
 

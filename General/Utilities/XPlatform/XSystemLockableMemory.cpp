@@ -115,8 +115,7 @@ XSystemLockableMemory* XSystemLockableMemory::Create(std::uint32_t size)
     return new XSystemLockableMemory(size);
 }
 
-XSystemLockableMemory::XSystemLockableMemory(std::uint32_t size)
-    : block(AllocateBlock(size)), size(size)
+XSystemLockableMemory::XSystemLockableMemory(std::uint32_t size) : block(AllocateBlock(size)), size(size)
 {
 }
 

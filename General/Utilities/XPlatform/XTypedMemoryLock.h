@@ -11,20 +11,11 @@ template <typename T>
 class XTypedMemoryLock
 {
 public:
-    explicit XTypedMemoryLock(XLockableMemory* memory)
-        : lock(memory), count(memory->Size() / sizeof(T))
-    {
-    }
+    explicit XTypedMemoryLock(XLockableMemory* memory) : lock(memory), count(memory->Size() / sizeof(T)) {}
 
-    T* GetData() const
-    {
-        return static_cast<T*>(lock.GetData());
-    }
+    T* GetData() const { return static_cast<T*>(lock.GetData()); }
 
-    std::uint32_t GetCount() const
-    {
-        return count;
-    }
+    std::uint32_t GetCount() const { return count; }
 
 private:
     XMemoryLock lock;

@@ -15,41 +15,24 @@ public:
     class XValueChangedMessage : public XMessage
     {
     public:
-        explicit XValueChangedMessage(XValueHolder* source)
-            : source(source)
-        {
-        }
+        explicit XValueChangedMessage(XValueHolder* source) : source(source) {}
 
-        XValueHolder* GetSource() const
-        {
-            return source;
-        }
+        XValueHolder* GetSource() const { return source; }
 
     private:
         XValueHolder* source;
     };
 
-    virtual ~XValueHolder()
-    {
-    }
+    virtual ~XValueHolder() {}
 
     // The current value, shared (not copied).
     virtual boost::shared_ptr<T> GetValue() const = 0;
 
-    virtual void GetValueInto(boost::shared_ptr<T>& result) const
-    {
-        result = GetValue();
-    }
+    virtual void GetValueInto(boost::shared_ptr<T>& result) const { result = GetValue(); }
 
-    XMessageBroadcaster& GetBroadcaster()
-    {
-        return broadcaster;
-    }
+    XMessageBroadcaster& GetBroadcaster() { return broadcaster; }
 
-    void NotifyChanged()
-    {
-        broadcaster.Broadcast(boost::shared_ptr<XMessage>(new XValueChangedMessage(this)));
-    }
+    void NotifyChanged() { broadcaster.Broadcast(boost::shared_ptr<XMessage>(new XValueChangedMessage(this))); }
 
 private:
     XMessageBroadcaster broadcaster;

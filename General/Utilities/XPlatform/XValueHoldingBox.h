@@ -14,15 +14,12 @@ class XValueHoldingBox : public XValueHolder<T>
 {
 public:
     explicit XValueHoldingBox(const boost::shared_ptr<T>& initial)
-        : cell(boost::shared_ptr<boost::shared_ptr<T> >(new boost::shared_ptr<T>()))
+        : cell(boost::shared_ptr<boost::shared_ptr<T>>(new boost::shared_ptr<T>()))
     {
         SetValue(initial);
     }
 
-    boost::shared_ptr<T> GetValue() const override
-    {
-        return *Cell(&cell);
-    }
+    boost::shared_ptr<T> GetValue() const override { return *Cell(&cell); }
 
     // Stores the pointer and announces the change, also when it is the same
     // pointer as before.
@@ -33,9 +30,9 @@ public:
     }
 
 private:
-    typedef typename XSingleThreadedMutexedObject<boost::shared_ptr<T> >::XAccessor Cell;
+    typedef typename XSingleThreadedMutexedObject<boost::shared_ptr<T>>::XAccessor Cell;
 
-    XSingleThreadedMutexedObject<boost::shared_ptr<T> > cell;
+    XSingleThreadedMutexedObject<boost::shared_ptr<T>> cell;
 };
 
 #endif

@@ -63,6 +63,5 @@ void SetLastCameraMake(const std::string& make)
 
 void SetLastCameraModel(const std::string& model)
 {
-    XPhotoshopPluginsStorageForLastUsedCamera::Instance().Set(XPhotoshopPluginsStorageForLastUsedCamera::kModel,
-                                                              model);
+    XPhotoshopPluginsStorageForLastUsedCamera::Instance().Set(XPhotoshopPluginsStorageForLastUsedCamera::kModel, model);
 }

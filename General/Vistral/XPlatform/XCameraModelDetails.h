@@ -9,8 +9,7 @@
 class XCameraModelDetails
 {
 public:
-    XCameraModelDetails(const std::string& manufacturer, const std::string& model, float pixelSize,
-                        float secondNumber);
+    XCameraModelDetails(const std::string& manufacturer, const std::string& model, float pixelSize, float secondNumber);
 
     const std::string& GetManufacturer() const;
     const std::string& GetModel() const;

@@ -42,8 +42,7 @@ bool ParseNumber(const std::string& text, double& value)
 }
 }
 
-XKnownCameraCollection::XKnownCameraCollection(const Path& first, const Path& second)
-    : loaded(false)
+XKnownCameraCollection::XKnownCameraCollection(const Path& first, const Path& second) : loaded(false)
 {
     manufacturers[CameraMakePlaceholder()] = std::vector<std::string>(1, CameraModelPlaceholder());
     if (first && LoadFile(*first))
@@ -133,7 +132,7 @@ bool XKnownCameraCollection::IsKnownManufacturer(const std::string& manufacturer
 
 bool XKnownCameraCollection::IsKnownCamera(const std::string& manufacturer, const std::string& model) const
 {
-    const std::map<std::string, std::vector<std::string> >::const_iterator found = manufacturers.find(manufacturer);
+    const std::map<std::string, std::vector<std::string>>::const_iterator found = manufacturers.find(manufacturer);
     if (found == manufacturers.end())
         return false;
     for (const std::string& listed : found->second)
@@ -142,19 +141,19 @@ bool XKnownCameraCollection::IsKnownCamera(const std::string& manufacturer, cons
     return false;
 }
 
-boost::shared_ptr<std::vector<std::string> > XKnownCameraCollection::GetManufacturers() const
+boost::shared_ptr<std::vector<std::string>> XKnownCameraCollection::GetManufacturers() const
 {
-    boost::shared_ptr<std::vector<std::string> > names(new std::vector<std::string>());
+    boost::shared_ptr<std::vector<std::string>> names(new std::vector<std::string>());
     for (const auto& manufacturer : manufacturers)
         names->push_back(manufacturer.first);
     return names;
 }
 
-boost::shared_ptr<std::vector<std::string> > XKnownCameraCollection::GetModels(const std::string& manufacturer) const
+boost::shared_ptr<std::vector<std::string>> XKnownCameraCollection::GetModels(const std::string& manufacturer) const
 {
-    const std::map<std::string, std::vector<std::string> >::const_iterator found = manufacturers.find(manufacturer);
+    const std::map<std::string, std::vector<std::string>>::const_iterator found = manufacturers.find(manufacturer);
     XASSERT(found != manufacturers.end());
-    return boost::shared_ptr<std::vector<std::string> >(new std::vector<std::string>(found->second));
+    return boost::shared_ptr<std::vector<std::string>>(new std::vector<std::string>(found->second));
 }
 
 boost::shared_ptr<XCameraModelDetails> XKnownCameraCollection::FindDetails(const std::string& manufacturer,

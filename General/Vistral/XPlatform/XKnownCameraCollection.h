@@ -51,9 +51,9 @@ public:
     bool IsLoaded() const;
     bool IsKnownManufacturer(const std::string& manufacturer) const;
     bool IsKnownCamera(const std::string& manufacturer, const std::string& model) const;
-    boost::shared_ptr<std::vector<std::string> > GetManufacturers() const;
+    boost::shared_ptr<std::vector<std::string>> GetManufacturers() const;
     // The manufacturer's models; an unknown manufacturer fails an assertion.
-    boost::shared_ptr<std::vector<std::string> > GetModels(const std::string& manufacturer) const;
+    boost::shared_ptr<std::vector<std::string>> GetModels(const std::string& manufacturer) const;
     // A copy of the camera's details, or empty when the camera is not known.
     boost::shared_ptr<XCameraModelDetails> FindDetails(const std::string& manufacturer, const std::string& model) const;
 
@@ -68,7 +68,7 @@ private:
     void ReadManufacturer(const TiXmlElement& manufacturer);
     void ReadCamera(const std::string& manufacturer, const TiXmlElement& camera);
 
-    std::map<std::string, std::vector<std::string> > manufacturers;
+    std::map<std::string, std::vector<std::string>> manufacturers;
     std::map<std::pair<std::string, std::string>, XCameraModelDetails> models;
     bool loaded;
 };

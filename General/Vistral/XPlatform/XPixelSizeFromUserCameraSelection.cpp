@@ -5,16 +5,15 @@
 
 namespace
 {
-boost::shared_ptr<XValueHoldingBox<float> > NewHolder()
+boost::shared_ptr<XValueHoldingBox<float>> NewHolder()
 {
-    return boost::shared_ptr<XValueHoldingBox<float> >(new XValueHoldingBox<float>(boost::shared_ptr<float>()));
+    return boost::shared_ptr<XValueHoldingBox<float>>(new XValueHoldingBox<float>(boost::shared_ptr<float>()));
 }
 }
 
 XPixelSizeFromUserCameraSelection::XPixelSizeFromUserCameraSelection()
     : manufacturer(GetKnownCameraCollection().GetLastUsedManufacturer()),
-      model(GetKnownCameraCollection().GetLastUsedModel()),
-      pixelSize(NewHolder())
+      model(GetKnownCameraCollection().GetLastUsedModel()), pixelSize(NewHolder())
 {
     UpdatePixelSize();
 }
@@ -56,7 +55,7 @@ bool XPixelSizeFromUserCameraSelection::IsModelPlaceholder() const
     return model == CameraModelPlaceholder();
 }
 
-boost::shared_ptr<XValueHoldingBox<float> > XPixelSizeFromUserCameraSelection::GetPixelSizeHolder() const
+boost::shared_ptr<XValueHoldingBox<float>> XPixelSizeFromUserCameraSelection::GetPixelSizeHolder() const
 {
     return pixelSize;
 }

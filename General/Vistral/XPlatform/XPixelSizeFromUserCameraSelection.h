@@ -26,7 +26,7 @@ public:
     void SetModel(const std::string& model);
     bool IsModelPlaceholder() const;
 
-    boost::shared_ptr<XValueHoldingBox<float> > GetPixelSizeHolder() const;
+    boost::shared_ptr<XValueHoldingBox<float>> GetPixelSizeHolder() const;
     // Puts the pixel size of the chosen camera (or none) into the holder.
     void UpdatePixelSize();
 
@@ -35,7 +35,7 @@ private:
 
     std::string manufacturer;
     std::string model;
-    boost::shared_ptr<XValueHoldingBox<float> > pixelSize;
+    boost::shared_ptr<XValueHoldingBox<float>> pixelSize;
 };
 
 #endif

@@ -33,7 +33,8 @@ void XBrindlemarDialog::OnInitDialog(HWND window, POINT point)
     InitCameraSelection(window, point);
     SetupSettingSlider(deblurSlider, window, kDeblurSlider);
     SetupSettingSlider(thresholdSlider, window, kThresholdSlider);
-    deblurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), deblurSlider.GetRangeSize()));
+    deblurSlider.SetPosition(
+        SliderPositionFromFraction(Settings().LogValueToSliderFraction(), deblurSlider.GetRangeSize()));
     thresholdSlider.SetPosition(SliderPositionFromFraction(
         kThresholdSliderMapping.FractionFromValue(Settings().GetThreshold()), thresholdSlider.GetRangeSize()));
     SetItemFloat(kDeblurText, Settings().GetAmount());
@@ -84,8 +85,8 @@ void XBrindlemarDialog::TakeDeblurPosition(int position)
 
 void XBrindlemarDialog::TakeThresholdPosition(int position)
 {
-    Settings().SetThreshold(
-        kThresholdSliderMapping.ValueFromFraction(SliderFractionFromPosition(position, thresholdSlider.GetRangeSize())));
+    Settings().SetThreshold(kThresholdSliderMapping.ValueFromFraction(
+        SliderFractionFromPosition(position, thresholdSlider.GetRangeSize())));
     SetItemInt(kThresholdText, ThresholdPercentage());
 }
 
@@ -108,7 +109,8 @@ void XBrindlemarDialog::OnNotify(const NMHDR& header)
 {
     const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kDeblurSlider || controlId == kThresholdSlider))
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+        (controlId == kDeblurSlider || controlId == kThresholdSlider))
     {
         OnMouseUp();
         return;

@@ -78,8 +78,7 @@ void BlendThroughEdgeMask(const XFloatPlane& deblurred, const XMathRect& r, int 
 }
 }
 
-XBrindlemarAlgorithm::XBrindlemarAlgorithm()
-    : cachePlane(XMathRect{0, 0, 0, 0}), cacheLevel(0)
+XBrindlemarAlgorithm::XBrindlemarAlgorithm() : cachePlane(XMathRect{0, 0, 0, 0}), cacheLevel(0)
 {
 }
 

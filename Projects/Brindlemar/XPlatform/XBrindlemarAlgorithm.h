@@ -33,8 +33,7 @@ public:
 private:
     bool IsCacheValid(XParametersThatCanProvideOTFInformation& parameters, int filterLevel,
                       const XMathRect& tileRect) const;
-    void RebuildCache(XParametersThatCanProvideOTFInformation& parameters, int filterLevel,
-                      const XMathRect& tileRect);
+    void RebuildCache(XParametersThatCanProvideOTFInformation& parameters, int filterLevel, const XMathRect& tileRect);
 
     XRasterBuffer<2, float> cachePlane;
     int cacheLevel;

@@ -29,7 +29,8 @@ void XCorvalenzeDialog::OnInitDialog(HWND window, POINT point)
     InitDialog(window, point);
     InitCameraSelection(window, point);
     SetupSettingSlider(blurSlider, window, kBlurSlider);
-    blurSlider.SetPosition(SliderPositionFromFraction(Settings().LogValueToSliderFraction(), blurSlider.GetRangeSize()));
+    blurSlider.SetPosition(
+        SliderPositionFromFraction(Settings().LogValueToSliderFraction(), blurSlider.GetRangeSize()));
     SetItemFloat(kBlurText, Settings().GetAmount());
     blurArrows.Attach(window, kBlurArrows);
     SetItemText(kCameraStatusLine, CameraStatusLabel());
@@ -75,7 +76,8 @@ void XCorvalenzeDialog::TakeBlurPosition(int position)
 
 void XCorvalenzeDialog::TakeNoisePosition(int position)
 {
-    Settings().SetSecondAmount(NoiseFromSliderFraction(SliderFractionFromPosition(position, noiseSlider.GetRangeSize())));
+    Settings().SetSecondAmount(
+        NoiseFromSliderFraction(SliderFractionFromPosition(position, noiseSlider.GetRangeSize())));
     SetItemFloat(kNoiseText, NoiseShown(Settings().GetSecondAmount()));
 }
 
@@ -94,7 +96,8 @@ void XCorvalenzeDialog::OnNotify(const NMHDR& header)
 {
     const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kBlurSlider || controlId == kNoiseSlider))
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+        (controlId == kBlurSlider || controlId == kNoiseSlider))
     {
         OnMouseUp();
         return;

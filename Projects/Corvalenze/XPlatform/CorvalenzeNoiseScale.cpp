@@ -2,10 +2,10 @@
 
 namespace
 {
-    // The strength at the end of the trackbar is 1 / kNoiseDivisor.
-    const double kNoiseDivisor = 9.0;
-    // The number box shows tenths of the trackbar's travel.
-    const double kShownPerFraction = 10.0;
+// The strength at the end of the trackbar is 1 / kNoiseDivisor.
+const double kNoiseDivisor = 9.0;
+// The number box shows tenths of the trackbar's travel.
+const double kShownPerFraction = 10.0;
 }
 
 float NoiseFromSliderFraction(float fraction)

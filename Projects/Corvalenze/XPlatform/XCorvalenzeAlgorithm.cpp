@@ -53,8 +53,7 @@ void CopyFloatToPlane(const XFloatPlane& source, const XPSPixelMap& map, int pla
 const float XCorvalenzeAlgorithm::kLeastNoise = 1e-5f;
 
 XCorvalenzeAlgorithm::XCorvalenzeAlgorithm()
-    : noiseRaster(XMathRect{0, 0, 0, 0}), engine(TimeSeed()), uniform(engine), gaussian(0.0f, 1.0f),
-      noiseAmount(1.0f)
+    : noiseRaster(XMathRect{0, 0, 0, 0}), engine(TimeSeed()), uniform(engine), gaussian(0.0f, 1.0f), noiseAmount(1.0f)
 {
 }
 
@@ -146,9 +145,8 @@ void XCorvalenzeAlgorithm::BlurPlanes(const XPSPixelMap& map, int level, int fil
         bar.Step();
         blur.Apply(blurredView);
         bar.Step();
-        ForEachTile(f, f, map, [&blurredView, plane](const XPSPixelMap& phase) {
-            CopyFloatToPlane(blurredView, phase, plane);
-        });
+        ForEachTile(f, f, map,
+                    [&blurredView, plane](const XPSPixelMap& phase) { CopyFloatToPlane(blurredView, phase, plane); });
     }
 }
 

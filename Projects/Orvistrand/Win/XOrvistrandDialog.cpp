@@ -89,7 +89,8 @@ void XOrvistrandDialog::OnNotify(const NMHDR& header)
 {
     const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased && (controlId == kRadiusSlider || controlId == kAmountSlider))
+    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+        (controlId == kRadiusSlider || controlId == kAmountSlider))
     {
         OnMouseUp();
         return;

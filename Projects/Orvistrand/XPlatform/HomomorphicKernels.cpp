@@ -7,16 +7,16 @@
 
 namespace
 {
-    // The kind whose processors run the primitives.
-    const long kPrimitivesPackingKind = 2;
+// The kind whose processors run the primitives.
+const long kPrimitivesPackingKind = 2;
 
-    // Added before the logarithm; the float nearest to 1e-6.
-    const float kLogOffset = 1e-6f;
+// Added before the logarithm; the float nearest to 1e-6.
+const float kLogOffset = 1e-6f;
 
-    bool UsesPrimitives(long packingKind, int step)
-    {
-        return packingKind == kPrimitivesPackingKind && step == 1;
-    }
+bool UsesPrimitives(long packingKind, int step)
+{
+    return packingKind == kPrimitivesPackingKind && step == 1;
+}
 }
 
 void HomomorphicLog(float* p, int step, int n, long packingKind)

@@ -2,8 +2,8 @@
 
 namespace
 {
-    // The step of the radius: the float nearest to 0.1, widened exactly.
-    const double kRadiusStep = double(0.1f);
+// The step of the radius: the float nearest to 0.1, widened exactly.
+const double kRadiusStep = double(0.1f);
 }
 
 float RadiusFromSliderPosition(int position)

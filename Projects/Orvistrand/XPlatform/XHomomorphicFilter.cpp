@@ -19,24 +19,24 @@
 
 namespace
 {
-    // The rectangle of a size centred on the origin: -(size / 2) up to size - size / 2.
-    XMathRect CentredOnOrigin(const XMathVector<2, int>& size)
-    {
-        return {-(size[0] / 2), -(size[1] / 2), size[0] - size[0] / 2, size[1] - size[1] / 2};
-    }
+// The rectangle of a size centred on the origin: -(size / 2) up to size - size / 2.
+XMathRect CentredOnOrigin(const XMathVector<2, int>& size)
+{
+    return {-(size[0] / 2), -(size[1] / 2), size[0] - size[0] / 2, size[1] - size[1] / 2};
+}
 
-    // A frequency's position in natural transform order: non-negative
-    // frequencies first, the negative ones after them.
-    int StorageIndex(int frequency, int extent)
-    {
-        return frequency < 0 ? frequency + extent : frequency;
-    }
+// A frequency's position in natural transform order: non-negative
+// frequencies first, the negative ones after them.
+int StorageIndex(int frequency, int extent)
+{
+    return frequency < 0 ? frequency + extent : frequency;
+}
 
-    // A transform's order: the base-2 logarithm of its power-of-two size.
-    int TransformOrder(int extent)
-    {
-        return int(std::log(double(extent)) / std::log(2.0));
-    }
+// A transform's order: the base-2 logarithm of its power-of-two size.
+int TransformOrder(int extent)
+{
+    return int(std::log(double(extent)) / std::log(2.0));
+}
 }
 
 XHomomorphicFilter::XHomomorphicFilter(const XMathVector<2, int>& size)
@@ -149,8 +149,8 @@ void XHomomorphicFilter::ApplyToWindow(const XRasterAccessor<2, float>& window, 
     CheckIntelStatus(ippiFFTFwd_RToPack_32f_C1R(logarithm.GetData(), rowBytes, spectrum.GetData(), rowBytes,
                                                 transform.Get(), work.GetData()));
     HomomorphicMultiply(packedTransfer.GetData(), 1, spectrum.GetData(), 1, int(count));
-    CheckIntelStatus(ippiFFTInv_PackToR_32f_C1R(spectrum.GetData(), rowBytes, samples, rowBytes,
-                                                transform.Get(), work.GetData()));
+    CheckIntelStatus(
+        ippiFFTInv_PackToR_32f_C1R(spectrum.GetData(), rowBytes, samples, rowBytes, transform.Get(), work.GetData()));
     HomomorphicExp(samples, 1, int(count));
 
     CopyFloatRasterOverlap(window, region);

@@ -10,15 +10,15 @@
 
 namespace
 {
-    // The side of the window each tile is computed from.
-    const int kWindowSize = 512;
+// The side of the window each tile is computed from.
+const int kWindowSize = 512;
 
-    const XWendlemooreParameters& AsWendlemooreParameters(XSelfDescriber& parameters)
-    {
-        const XWendlemooreParameters* typed = dynamic_cast<const XWendlemooreParameters*>(&parameters);
-        XASSERT(typed != 0);
-        return *typed;
-    }
+const XWendlemooreParameters& AsWendlemooreParameters(XSelfDescriber& parameters)
+{
+    const XWendlemooreParameters* typed = dynamic_cast<const XWendlemooreParameters*>(&parameters);
+    XASSERT(typed != 0);
+    return *typed;
+}
 }
 
 XOrvistrandAlgorithm::XOrvistrandAlgorithm()

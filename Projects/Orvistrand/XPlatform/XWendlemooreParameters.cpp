@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CreateDataHolder.h"
 #include "XAssert.h"
 #include "XDataHolder.h"
-#include "CreateDataHolder.h"
 
 namespace
 {
-    enum Key
-    {
-        kRadiusKey = 0,
-        kAmountKey = 1,
-        kThirdValueKey = 2,
-        kFlagKey = 3
-    };
+enum Key
+{
+    kRadiusKey = 0,
+    kAmountKey = 1,
+    kThirdValueKey = 2,
+    kFlagKey = 3
+};
 
-    // A stored value inside [low, high]; a NaN takes the fallback.
-    float KeptInRange(float value, float low, float high, float fallback)
-    {
-        if (std::isnan(value))
-            return fallback;
-        return std::min(std::max(value, low), high);
-    }
+// A stored value inside [low, high]; a NaN takes the fallback.
+float KeptInRange(float value, float low, float high, float fallback)
+{
+    if (std::isnan(value))
+        return fallback;
+    return std::min(std::max(value, low), high);
+}
 }
 
 const float XWendlemooreParameters::kMaximumRadius = 100.0f;
@@ -64,8 +64,7 @@ boost::shared_ptr<XSelfDescriber> XWendlemooreParameters::CreateFromDescription(
     const bool storedFlag = holder.GetBool(kFlagKey);
     return boost::shared_ptr<XSelfDescriber>(new XWendlemooreParameters(
         KeptInRange(storedRadius, 0.0f, kMaximumRadius, defaults.radius),
-        KeptInRange(storedAmount, 0.0f, kMaximumAmount, defaults.amount), storedThirdValue,
-        storedFlag ? 1.0f : 0.0f));
+        KeptInRange(storedAmount, 0.0f, kMaximumAmount, defaults.amount), storedThirdValue, storedFlag ? 1.0f : 0.0f));
 }
 
 boost::shared_ptr<XWendlemooreParameters> XWendlemooreParameters::CloneTyped() const

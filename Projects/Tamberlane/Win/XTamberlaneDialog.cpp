@@ -17,16 +17,16 @@
 
 namespace
 {
-    const int kPageSize = 50;
-    const int kRGBMode = 3;
-    const int kGreyMode = 1;
-    enum PaneIndex
-    {
-        kResult = 0,
-        kOriginal = 1,
-        kChrominance = 2,
-        kLuminance = 3
-    };
+const int kPageSize = 50;
+const int kRGBMode = 3;
+const int kGreyMode = 1;
+enum PaneIndex
+{
+    kResult = 0,
+    kOriginal = 1,
+    kChrominance = 2,
+    kLuminance = 3
+};
 }
 
 bool IsColourImage()
@@ -53,13 +53,14 @@ INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, 
         SendMessageA(window, WM_MOUSEMOVE, 0, 0);
         return result;
     }
-    return RouteSettingMessage(window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
-                               [this](HWND trackbar) {
-                                   if (trackbar == luminanceSlider.GetWindow())
-                                       OnSliderScroll(kLuminanceSlider);
-                                   else if (IsColourImage() && trackbar == colourSlider.GetWindow())
-                                       OnSliderScroll(kColourSlider);
-                               });
+    return RouteSettingMessage(
+        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        [this](HWND trackbar) {
+            if (trackbar == luminanceSlider.GetWindow())
+                OnSliderScroll(kLuminanceSlider);
+            else if (IsColourImage() && trackbar == colourSlider.GetWindow())
+                OnSliderScroll(kColourSlider);
+        });
 }
 
 void XTamberlaneDialog::OnInitDialog(HWND window, POINT point)

@@ -38,8 +38,8 @@ struct XShrinkStageOf<XMathVector<3, float>>
 // buffer miss. Answers the level's output stage.
 template <class T>
 boost::shared_ptr<XSpaceSupplier<2, T>> BuildNoiseFilterChain(const XNoisePair* strengths,
-                                                             const boost::shared_ptr<XSpaceSupplier<2, T>>& source,
-                                                             int level)
+                                                              const boost::shared_ptr<XSpaceSupplier<2, T>>& source,
+                                                              int level)
 {
     const boost::shared_ptr<XSpaceSupplier<2, T>> forward =
         boost::make_shared<XSpaceSupplierThatWaveletTransforms<2, T>>(source, kForwardLifting, 3u);

@@ -48,7 +48,8 @@ double SubBandNoiseFactor(int level, unsigned band)
 {
     const int highPassAxes = SetBitCount(band & 3u);
     const int lowPassAxes = SetBitCount((band ^ 3u) & 3u);
-    return PowerBySquaring(kHighPassNoiseGain, highPassAxes) * PowerBySquaring(kLowPassNoiseGain, lowPassAxes - 2 * level);
+    return PowerBySquaring(kHighPassNoiseGain, highPassAxes) *
+           PowerBySquaring(kLowPassNoiseGain, lowPassAxes - 2 * level);
 }
 
 float GreyBandThreshold(const XNoisePair& strengths, int level, unsigned band)
@@ -106,8 +107,8 @@ void ShrinkColourCoefficient(const XColourThresholds& thresholds, XMathVector<3,
 
 void ShrinkColourBand(const XRasterAccessor<2, XMathVector<3, float>>& band, const XColourThresholds& thresholds)
 {
-    ForEachOverlappingElement([&thresholds](XMathVector<3, float>& triple) { ShrinkColourCoefficient(thresholds, triple); },
-                              band);
+    ForEachOverlappingElement(
+        [&thresholds](XMathVector<3, float>& triple) { ShrinkColourCoefficient(thresholds, triple); }, band);
 }
 
 XMathVector<3, float> NormaliseVector3(const XMathVector<3, float>& v)

@@ -22,10 +22,7 @@ class XPSSpaceSupplierFromInputImage final : public XSpaceSupplier<2, T>
 {
 public:
     // level: 0 or below.
-    explicit XPSSpaceSupplierFromInputImage(int level)
-        : level(level)
-    {
-    }
+    explicit XPSSpaceSupplierFromInputImage(int level) : level(level) {}
 
     void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
     {

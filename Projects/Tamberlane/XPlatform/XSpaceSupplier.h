@@ -37,9 +37,7 @@ public:
     }
 
 protected:
-    ~XSpaceSupplier()
-    {
-    }
+    ~XSpaceSupplier() {}
 
     // SupplyRegion for stages whose values come as a raster: the raster of the
     // accessor's box, copied into the accessor.

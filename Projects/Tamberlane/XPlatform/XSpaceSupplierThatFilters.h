@@ -14,10 +14,7 @@ template <class T>
 class XSpaceSupplierThatFilters<2, T> : public XSpaceSupplier<2, T>
 {
 public:
-    explicit XSpaceSupplierThatFilters(const boost::shared_ptr<XSpaceSupplier<2, T>>& source)
-        : source(source)
-    {
-    }
+    explicit XSpaceSupplierThatFilters(const boost::shared_ptr<XSpaceSupplier<2, T>>& source) : source(source) {}
 
     // The source; a stage without one fails an assertion.
     XSpaceSupplier<2, T>& GetSource() const
@@ -27,9 +24,7 @@ public:
     }
 
 protected:
-    ~XSpaceSupplierThatFilters()
-    {
-    }
+    ~XSpaceSupplierThatFilters() {}
 
 private:
     boost::shared_ptr<XSpaceSupplier<2, T>> source;

@@ -18,10 +18,7 @@ public:
     {
     }
 
-    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
-    {
-        GetChain().SupplyRegion(accessor);
-    }
+    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override { GetChain().SupplyRegion(accessor); }
 
     XRasterBuffer<2, T> SupplyIntoRaster(const XMathRect& region) override
     {

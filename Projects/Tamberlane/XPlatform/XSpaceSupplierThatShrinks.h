@@ -23,9 +23,7 @@ public:
     }
 
 protected:
-    ~XSpaceSupplierThatShrinks()
-    {
-    }
+    ~XSpaceSupplierThatShrinks() {}
 
     XSpaceSupplier<2, T>& GetDetailSource() const
     {
@@ -33,10 +31,7 @@ protected:
         return *detailSource;
     }
 
-    bool HasCoarseSource() const
-    {
-        return bool(coarseSource);
-    }
+    bool HasCoarseSource() const { return bool(coarseSource); }
 
     XSpaceSupplier<2, T>& GetCoarseSource() const
     {

@@ -35,10 +35,7 @@ public:
         return held;
     }
 
-    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
-    {
-        this->SupplyRegionFromRaster(accessor);
-    }
+    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override { this->SupplyRegionFromRaster(accessor); }
 
 private:
     XRasterBuffer<2, T> held;

@@ -39,10 +39,7 @@ public:
         return raster;
     }
 
-    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
-    {
-        this->SupplyRegionFromRaster(accessor);
-    }
+    void SupplyRegion(const XRasterAccessor<2, T>& accessor) override { this->SupplyRegionFromRaster(accessor); }
 
 private:
     XLiftingDirection direction;

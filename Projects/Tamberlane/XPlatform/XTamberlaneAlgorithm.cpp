@@ -36,8 +36,7 @@ void WriteRasterToMap(const XRasterAccessor<2, XMathVector<3, float>>& colour, c
 }
 } // namespace
 
-XTamberlaneAlgorithm::XTamberlaneAlgorithm()
-    : workingNoise{0.0f, 0.0f}
+XTamberlaneAlgorithm::XTamberlaneAlgorithm() : workingNoise{0.0f, 0.0f}
 {
 }
 
@@ -89,8 +88,8 @@ XSpaceSupplier<2, XTamberlaneAlgorithm::Colour>& XTamberlaneAlgorithm::GetColour
 }
 
 template <class T>
-XSpaceSupplier<2, T>& XTamberlaneAlgorithm::GetLevelSupplier(std::vector<boost::shared_ptr<XSpaceSupplier<2, T>>>& cache,
-                                                             int level)
+XSpaceSupplier<2, T>& XTamberlaneAlgorithm::GetLevelSupplier(
+    std::vector<boost::shared_ptr<XSpaceSupplier<2, T>>>& cache, int level)
 {
     XASSERT(level <= 0);
     const std::size_t index = std::size_t(-level);
@@ -99,7 +98,8 @@ XSpaceSupplier<2, T>& XTamberlaneAlgorithm::GetLevelSupplier(std::vector<boost::
     boost::shared_ptr<XSpaceSupplier<2, T>>& entry = cache[index];
     if (!entry)
     {
-        const boost::shared_ptr<XSpaceSupplier<2, T>> input = boost::make_shared<XPSSpaceSupplierFromInputImage<T>>(level);
+        const boost::shared_ptr<XSpaceSupplier<2, T>> input =
+            boost::make_shared<XPSSpaceSupplierFromInputImage<T>>(level);
         // Below the pyramid's coarsest level a preview shows the image unfiltered.
         if (level >= kCoarsestNoiseLevel)
             entry = boost::make_shared<XSpaceSupplierThatNoiseFilters<T>>(&workingNoise, input, level);

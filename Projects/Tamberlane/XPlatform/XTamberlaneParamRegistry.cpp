@@ -13,8 +13,7 @@ enum Key
 };
 } // namespace
 
-XTamberlaneParamRegistry::XTamberlaneParamRegistry()
-    : luminanceNoise(0.0f), colourNoise(0.0f)
+XTamberlaneParamRegistry::XTamberlaneParamRegistry() : luminanceNoise(0.0f), colourNoise(0.0f)
 {
 }
 

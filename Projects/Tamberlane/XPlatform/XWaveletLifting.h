@@ -22,7 +22,8 @@ inline unsigned AxisBit(int axis)
 // (low samples, high samples) of a region along one axis, in sub-grid indices.
 inline XLowHighRegions SplitRegionAlongAxis(const XMathRect& region, int axis)
 {
-    return XLowHighRegions(SubBandRegion(region, AxisBit(axis), 0), SubBandRegion(region, AxisBit(axis), AxisBit(axis)));
+    return XLowHighRegions(SubBandRegion(region, AxisBit(axis), 0),
+                           SubBandRegion(region, AxisBit(axis), AxisBit(axis)));
 }
 
 // The full-grid region that holds both a low and a high sub-grid region.
@@ -34,7 +35,7 @@ inline XMathRect MergeRegionsAlongAxis(const XMathRect& low, const XMathRect& hi
 // The views of the even and of the odd samples along one axis.
 template <class T>
 std::pair<XRasterAccessor<2, T>, XRasterAccessor<2, T>> SplitAccessorAlongAxis(const XRasterAccessor<2, T>& accessor,
-                                                                              int axis)
+                                                                               int axis)
 {
     return std::make_pair(SubBandAccessor(accessor, AxisBit(axis), 0),
                           SubBandAccessor(accessor, AxisBit(axis), AxisBit(axis)));
@@ -46,8 +47,9 @@ std::pair<XRasterAccessor<2, T>, XRasterAccessor<2, T>> SplitAccessorAlongAxis(c
 // updated. Inverse: every s that the inverse prediction of D needs is
 // un-updated first, then D is un-predicted.
 template <class T>
-XLowHighRegions LiftAxis(const XRasterAccessor<2, T>& low, const XRasterAccessor<2, T>& high, const XMathRect& wantedLow,
-                         const XMathRect& wantedHigh, XLiftingDirection direction, bool transform, int axis)
+XLowHighRegions LiftAxis(const XRasterAccessor<2, T>& low, const XRasterAccessor<2, T>& high,
+                         const XMathRect& wantedLow, const XMathRect& wantedHigh, XLiftingDirection direction,
+                         bool transform, int axis)
 {
     if (direction == kForwardLifting)
     {

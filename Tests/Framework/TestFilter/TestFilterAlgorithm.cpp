@@ -82,7 +82,7 @@ void TestFilterAlgorithm::ProcessTile(XPSPixelMap& map, int level, XSelfDescribe
 XPSTileLayout TestFilterAlgorithm::GetTileSize(const XMathRect& filterRect, XSelfDescriber& /*parameters*/)
 {
     RaiseTestFailure(GetTestFilterOption("StartFailure"));
-    const XPSTileLayout tiles = {filterRect.x0,           filterRect.y0, filterRect.x0 + kTileSize,
-                                 filterRect.y0 + kTileSize, kTileSize,     kTileSize};
+    const XPSTileLayout tiles = {filterRect.x0, filterRect.y0, filterRect.x0 + kTileSize, filterRect.y0 + kTileSize,
+                                 kTileSize,     kTileSize};
     return tiles;
 }

@@ -30,9 +30,9 @@ bool TestFilterDialog::Run()
 
 INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return RouteCameraAndSettingMessage(window, message, wParam, lParam,
-                                        [this](const NMHDR& header) { OnNotify(header); },
-                                        [this](HWND trackbar) { OnSliderScroll(trackbar); });
+    return RouteCameraAndSettingMessage(
+        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
 void TestFilterDialog::OnInitDialog(HWND window, POINT point)

@@ -35,12 +35,8 @@ TEST(MathRectTest, EmptyAndInverted)
         bool empty;
         bool inverted;
     } cases[] = {
-        {{0, 0, 10, 10}, false, false},
-        {{5, 0, 5, 10}, true, false},
-        {{0, 5, 10, 5}, true, false},
-        {{6, 0, 5, 10}, true, true},
-        {{0, 6, 10, 5}, true, true},
-        {{-10, -10, -5, -5}, false, false},
+        {{0, 0, 10, 10}, false, false}, {{5, 0, 5, 10}, true, false}, {{0, 5, 10, 5}, true, false},
+        {{6, 0, 5, 10}, true, true},    {{0, 6, 10, 5}, true, true},  {{-10, -10, -5, -5}, false, false},
     };
     for (const auto& testCase : cases)
     {

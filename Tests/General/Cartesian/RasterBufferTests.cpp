@@ -53,7 +53,7 @@ TEST(RasterBufferTest, LockedCopyOutlivesTheOriginal)
 
 TEST(RasterBufferTest, ColourRasterHoldsOneTripletPerPosition)
 {
-    XLockedRasterBuffer<2, XMathVector<3, float> > colour(XMathRect{0, 0, 4, 3});
+    XLockedRasterBuffer<2, XMathVector<3, float>> colour(XMathRect{0, 0, 4, 3});
     EXPECT_EQ(12u, colour.GetCount());
     EXPECT_EQ(144u, colour.GetMemory().Size());
     colour.At(3, 2) = XMathVector<3, float>{1.0f, 2.0f, 3.0f};
@@ -79,8 +79,9 @@ TEST(RasterBufferTest, InvertedOrOversizedBoxFailsAnAssertion)
         }
         catch (const XAssertionFailedException& caught)
         {
-            EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                         std::regex("An assertion failed\\. File: XBufferByteCount\\.cpp Line: [0-9]+")))
+            EXPECT_TRUE(
+                std::regex_match(caught.GetDescription(),
+                                 std::regex("An assertion failed\\. File: XBufferByteCount\\.cpp Line: [0-9]+")))
                 << caught.GetDescription();
         }
     }

@@ -33,8 +33,7 @@ void ExpectDataHolderError(long code, const std::string& text, const std::string
         EXPECT_TRUE(caught.HasSourceLocation());
         EXPECT_TRUE(std::regex_match(caught.GetDescription(),
                                      std::regex(std::regex_replace(text, std::regex("[.()]"), "\\$&") + " File: " +
-                                                std::regex_replace(leaf, std::regex("\\."), "\\.") +
-                                                " Line: [0-9]+")))
+                                                std::regex_replace(leaf, std::regex("\\."), "\\.") + " Line: [0-9]+")))
             << caught.GetDescription();
     }
 }
@@ -43,10 +42,7 @@ struct SchemaEntry
 {
     int key;
     int typeCode;
-    bool operator==(const SchemaEntry& other) const
-    {
-        return key == other.key && typeCode == other.typeCode;
-    }
+    bool operator==(const SchemaEntry& other) const { return key == other.key && typeCode == other.typeCode; }
 };
 
 std::vector<SchemaEntry> SchemaOf(const XDataHolder& holder)

@@ -14,10 +14,7 @@ namespace
 class Parameters : public XSelfDescriber
 {
 public:
-    Parameters(float amount, long radius)
-        : amount(amount), radius(radius)
-    {
-    }
+    Parameters(float amount, long radius) : amount(amount), radius(radius) {}
 
     boost::shared_ptr<XDataHolder> Describe() const override
     {
@@ -46,10 +43,7 @@ public:
 class FakeReader : public XPersistantDataReader
 {
 public:
-    explicit FakeReader(const boost::shared_ptr<XDataHolder>& stored)
-        : stored(stored)
-    {
-    }
+    explicit FakeReader(const boost::shared_ptr<XDataHolder>& stored) : stored(stored) {}
 
     boost::shared_ptr<XDataHolder> Load(boost::shared_ptr<XDataHolderSchema> schema) override
     {

@@ -123,8 +123,10 @@ TEST(EXIFReader, MisusedGettersFailAnAssertionNotAnotherException)
 TEST(EXIFReader, FirstOccurrenceOfATagWins)
 {
     ExifBlockBuilder b(false);
-    b.Ifd0Text(kMake, "First").Ifd0Text(kMake, "Second").Ifd0(kOrientation, 3, 0, {}).Ifd0(kOrientation, 3, 1,
-                                                                                            b.U16(8));
+    b.Ifd0Text(kMake, "First")
+        .Ifd0Text(kMake, "Second")
+        .Ifd0(kOrientation, 3, 0, {})
+        .Ifd0(kOrientation, 3, 1, b.U16(8));
     const XEXIFReader reader = ReadBlock("duplicates-ii", b.Build());
     EXPECT_EQ("First", reader.GetText(kIFD0, kMake));
     // A count of 0 has no first value: that entry is absent, so the next one stands.
@@ -134,7 +136,10 @@ TEST(EXIFReader, FirstOccurrenceOfATagWins)
 TEST(EXIFReader, CountOfZeroAndUnknownTypesAreAbsentAndReadingGoesOn)
 {
     ExifBlockBuilder b(true);
-    b.Ifd0(kMake, 2, 0, {}).Ifd0(500, 13, 1, b.U32(8)).Ifd0(501, 0, 1, b.U32(8)).Ifd0(502, 99, 1000, b.U32(8))
+    b.Ifd0(kMake, 2, 0, {})
+        .Ifd0(500, 13, 1, b.U32(8))
+        .Ifd0(501, 0, 1, b.U32(8))
+        .Ifd0(502, 99, 1000, b.U32(8))
         .Ifd0Text(kModel, "After");
     const XEXIFReader reader = ReadBlock("absent-mm", b.Build());
     EXPECT_FALSE(reader.HasEntry(kIFD0, kMake));
@@ -160,16 +165,15 @@ TEST(EXIFReader, ExifIfdPointerMustBeALongInsideTheBlock)
         int type;
         std::uint32_t pointer;
     } cases[] = {
-        {"pointer-short", 3, 8},             // a SHORT pointer (value 8 inline) is not followed
-        {"pointer-past-end", 4, 100000},     // past the end
+        {"pointer-short", 3, 8},              // a SHORT pointer (value 8 inline) is not followed
+        {"pointer-past-end", 4, 100000},      // past the end
         {"pointer-last-byte", 4, 0xFFFFFFFF}, // offset + 2 wraps in 32 bits
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ExifBlockBuilder b(false);
-        b.Ifd0Text(kMake, "Mk").Ifd0Raw(XEXIFReader::kEXIFIFDPointerTag, c.type, 1,
-                                        c.pointer);
+        b.Ifd0Text(kMake, "Mk").Ifd0Raw(XEXIFReader::kEXIFIFDPointerTag, c.type, 1, c.pointer);
         const XEXIFReader reader = ReadBlock(c.name, b.Build());
         EXPECT_FALSE(reader.HasEXIFIFD());
         EXPECT_EQ("Mk", reader.GetText(kIFD0, kMake));
@@ -240,7 +244,8 @@ TEST(EXIFReader, DamagedHeadersGiveAnEmptyTable)
         EXPECT_FALSE(reader.HasEXIFIFD());
     }
     // Marks other than II and MM are taken as their first or second letter says.
-    EXPECT_EQ(XEXIFReader::kLittleEndian, XEXIFReader::CheckByteOrderMark(reinterpret_cast<const unsigned char*>("IX")));
+    EXPECT_EQ(XEXIFReader::kLittleEndian,
+              XEXIFReader::CheckByteOrderMark(reinterpret_cast<const unsigned char*>("IX")));
     EXPECT_EQ(XEXIFReader::kBigEndian, XEXIFReader::CheckByteOrderMark(reinterpret_cast<const unsigned char*>("XM")));
 }
 

@@ -7,8 +7,7 @@
 #include "XAssert.h"
 #include "XMemoryLock.h"
 
-MemoryDataReader::MemoryDataReader(const Bytes& newBytes)
-    : bytes(newBytes)
+MemoryDataReader::MemoryDataReader(const Bytes& newBytes) : bytes(newBytes)
 {
 }
 
@@ -33,8 +32,7 @@ boost::shared_ptr<XDataReader> ReaderOver(const Bytes& bytes)
     return boost::shared_ptr<XDataReader>(new MemoryDataReader(bytes));
 }
 
-ExifBlockBuilder::ExifBlockBuilder(bool isBigEndian)
-    : bigEndian(isBigEndian), exifIfd(false)
+ExifBlockBuilder::ExifBlockBuilder(bool isBigEndian) : bigEndian(isBigEndian), exifIfd(false)
 {
 }
 

@@ -49,7 +49,7 @@ public:
     Bytes U16(std::uint16_t value) const;
     Bytes U32(std::uint32_t value) const;
     Bytes Rational(std::uint32_t numerator, std::uint32_t denominator) const;
-    static Bytes Text(const std::string& text);  // with its terminating zero
+    static Bytes Text(const std::string& text); // with its terminating zero
 
     ExifBlockBuilder& Ifd0(int tag, int type, std::uint32_t count, const Bytes& value);
     ExifBlockBuilder& Exif(int tag, int type, std::uint32_t count, const Bytes& value);

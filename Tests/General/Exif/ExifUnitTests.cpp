@@ -14,9 +14,9 @@ TEST(EXIFUnit, PixelSizeFromResolutionOrSize)
         int exifUnit;
         float metres;
     } cases[] = {
-        {4000.0f, 2, 6.35e-6f},        // 0.0254 / 4000 pixels per inch
-        {6.4f, 5, 6.4e-6f},            // a size in micrometres
-        {2000.0f, 3, 5e-6f},           // 0.01 / 2000 pixels per centimetre
+        {4000.0f, 2, 6.35e-6f}, // 0.0254 / 4000 pixels per inch
+        {6.4f, 5, 6.4e-6f},     // a size in micrometres
+        {2000.0f, 3, 5e-6f},    // 0.01 / 2000 pixels per centimetre
         {3000.0f, 2, 8.4666667e-6f},
     };
     for (const auto& c : cases)
@@ -29,9 +29,15 @@ TEST(EXIFUnit, OnlyInchCentimetreAndMicrometreAreLengths)
     const struct
     {
         int exifUnit;
-        int lengthUnit;  // 0: not a length
-    } cases[] = {{0, 0}, {1, 0}, {2, XUnitConversions::kInch}, {3, XUnitConversions::kCentimetre},
-                 {4, 0}, {5, XUnitConversions::kMicrometre}, {6, 0}, {65535, 0}};
+        int lengthUnit; // 0: not a length
+    } cases[] = {{0, 0},
+                 {1, 0},
+                 {2, XUnitConversions::kInch},
+                 {3, XUnitConversions::kCentimetre},
+                 {4, 0},
+                 {5, XUnitConversions::kMicrometre},
+                 {6, 0},
+                 {65535, 0}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.lengthUnit != 0, XEXIFUnit::IsLengthUnit(c.exifUnit)) << c.exifUnit;

@@ -76,12 +76,12 @@ TEST(OpticsFromEXIF, ValuesThatCountAsAbsent)
     const struct
     {
         const char* name;
-        std::uint32_t fNumerator, fDenominator;  // FNumber (0/0 with fType 0: no tag)
+        std::uint32_t fNumerator, fDenominator; // FNumber (0/0 with fType 0: no tag)
         int fType;
-        std::uint32_t apexNumerator;              // ApertureValue n/1 when above 0
+        std::uint32_t apexNumerator; // ApertureValue n/1 when above 0
         std::uint32_t resolutionNumerator, resolutionDenominator;
-        int resolutionType;                       // 0: no tag
-        int unit;                                 // 0: no tag
+        int resolutionType; // 0: no tag
+        int unit;           // 0: no tag
         float fNumber;
         float pixelSize;
     } cases[] = {

@@ -62,7 +62,7 @@ namespace
 // A processor described by its CPUID leaves; leaves not listed answer zeros.
 class XFakeProcessor : public XProcessorQueries
 {
-  public:
+public:
     XFakeProcessor(bool hasCpuid, std::map<unsigned, XCpuidRegisters> leaves, bool sseWorks)
         : hasCpuid(hasCpuid), leaves(std::move(leaves)), sseWorks(sseWorks)
     {
@@ -75,7 +75,7 @@ class XFakeProcessor : public XProcessorQueries
     }
     bool ExecutesSse() const override { return sseWorks; }
 
-  private:
+private:
     bool hasCpuid;
     std::map<unsigned, XCpuidRegisters> leaves;
     bool sseWorks;

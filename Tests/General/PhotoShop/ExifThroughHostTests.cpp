@@ -26,8 +26,8 @@ namespace
 struct ExiftoolFigures
 {
     const char* file;
-    double fNumber;    // 0: none
-    double pixelSize;  // metres; 0: none
+    double fNumber;   // 0: none
+    double pixelSize; // metres; 0: none
     const char* make;
     const char* model;
 };
@@ -94,10 +94,7 @@ void ExpectNumber(double expected, const std::string& reported, const char* what
 class ExifThroughHost : public ::testing::Test
 {
 protected:
-    ExifThroughHost()
-        : plugin(ProgramFolder() + "ExifProbe.8bf"), document(4, 3, 3, 1)
-    {
-    }
+    ExifThroughHost() : plugin(ProgramFolder() + "ExifProbe.8bf"), document(4, 3, 3, 1) {}
 
     // Runs the probe on the document; the text of its message box.
     std::string RunProbe(PSOSErr propertyError = kPSNoErr)
@@ -168,8 +165,8 @@ TEST_F(ExifThroughHost, ManualLensJpegGivesNoFNumberAndNoError)
     jpeg.push_back(0xFF);
     jpeg.push_back(0xD9);
     const std::string path = ProgramFolder() + "manual-lens.jpg";
-    std::ofstream(path.c_str(), std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
-                                                        std::streamsize(jpeg.size()));
+    std::ofstream(path.c_str(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
     document.SetEXIF(ReadEXIFFile(path));
     std::remove(path.c_str());
     EXPECT_EQ(block, document.EXIF());

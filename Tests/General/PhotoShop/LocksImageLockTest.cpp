@@ -162,8 +162,8 @@ TEST(ReflectCoordinate, FollowsWholeSampleSymmetricReflection)
     {
         int p, first, count, expected;
     } cases[] = {
-        {-1, 0, 5, 1}, {5, 0, 5, 3}, {8, 0, 5, 0}, {9, 0, 5, 1}, {-8, 0, 5, 0}, {-9, 0, 5, 1},
-        {7, 10, 3, 11}, {9, 10, 3, 11}, {-1000, 0, 1, 0}, {1000, 4, 1, 4}, {2, 0, 2, 0}, {-1, 0, 2, 1},
+        {-1, 0, 5, 1},  {5, 0, 5, 3},   {8, 0, 5, 0},     {9, 0, 5, 1},    {-8, 0, 5, 0}, {-9, 0, 5, 1},
+        {7, 10, 3, 11}, {9, 10, 3, 11}, {-1000, 0, 1, 0}, {1000, 4, 1, 4}, {2, 0, 2, 0},  {-1, 0, 2, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XPSInputImageLockUsingLockedPixelBuffer::ReflectCoordinate(c.p, c.first, c.count), c.expected)

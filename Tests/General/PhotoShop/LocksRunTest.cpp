@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "CreateDataHolder.h"
 #include "LocksTestSupport.h"
 #include "XAssertionFailedException.h"
-#include "CreateDataHolder.h"
 #include "XDataHolder.h"
 #include "XPSAlgorithm.h"
 #include "XPSException.h"
@@ -287,7 +287,8 @@ void CheckPreview(const XDocumentKind& kind, const XPreviewCase& preview)
             {
                 const int unfiltered = XHostCallFixture::SampleValue(x * scale / block, y * scale / block, z);
                 const int expected = filtered ? maximum - unfiltered : unfiltered;
-                const int actual = kind.bytesPerSample == 1 ? map.GetPlane8().At(x, y, z) : map.GetPlane16().At(x, y, z);
+                const int actual =
+                    kind.bytesPerSample == 1 ? map.GetPlane8().At(x, y, z) : map.GetPlane16().At(x, y, z);
                 ASSERT_EQ(actual, expected) << "pixel " << x << ", " << y << ", plane " << z;
             }
         }

@@ -6,8 +6,8 @@
 XHostCallFixture* XHostCallFixture::active = nullptr;
 
 XHostCallFixture::XHostCallFixture(int width, int height, int planes, int bytesPerSample)
-    : source(width, height, planes, bytesPerSample), destination(width, height, planes, bytesPerSample),
-      record(), abortChecks(0), abortAtCheck(0)
+    : source(width, height, planes, bytesPerSample), destination(width, height, planes, bytesPerSample), record(),
+      abortChecks(0), abortAtCheck(0)
 {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

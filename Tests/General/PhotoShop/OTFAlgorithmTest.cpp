@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Extents, OTFTileSizes,
                                          TileSizeCase{10.0f, 128, 101},   // m 27, x 89
                                          TileSizeCase{0.0f, 128, 128},    // x 0
                                          TileSizeCase{335.0f, 1024, 103}, // the largest extent that fits
-                                         TileSizeCase{28.0f, 256, 179}));  // m 77, x 256 exactly
+                                         TileSizeCase{28.0f, 256, 179})); // m 77, x 256 exactly
 
 // The tile layout: core x core squares anchored at the filter rectangle's corner, from the level-0 parameters.
 TEST_P(OTFTileSizes, LayOutSquaresOfTheCore)
@@ -211,21 +211,20 @@ TEST_P(PreviewLevels, FitTheGrownRegionIntoOneTile)
     EXPECT_EQ(c.processingLevel, PreviewProcessingLevel(c.region, c.level, XExtentParameters(c.extent)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, PreviewLevels,
-    testing::Values(PreviewLevelCase{{0, 0, 400, 300}, 0, 24.0f, -1},      // grown 436 x 336
-                    PreviewLevelCase{{0, 0, 100, 100}, -2, 24.0f, -2},     // fits already
-                    PreviewLevelCase{{0, 0, 220, 220}, 0, 24.0f, 0},       // grown exactly 256
-                    PreviewLevelCase{{0, 0, 221, 100}, 0, 24.0f, -1},      // grown 257
-                    PreviewLevelCase{{-500, 0, 500, 10}, -1, 24.0f, -4},   // grown 1036: c = 3
-                    PreviewLevelCase{{0, 0, 200, 200}, 0, 80.0f, -1},      // context 60: grown 320
-                    PreviewLevelCase{{0, 0, -100, -100}, -3, 24.0f, -3})); // nothing left to fit
+INSTANTIATE_TEST_SUITE_P(Regions, PreviewLevels,
+                         testing::Values(PreviewLevelCase{{0, 0, 400, 300}, 0, 24.0f, -1},      // grown 436 x 336
+                                         PreviewLevelCase{{0, 0, 100, 100}, -2, 24.0f, -2},     // fits already
+                                         PreviewLevelCase{{0, 0, 220, 220}, 0, 24.0f, 0},       // grown exactly 256
+                                         PreviewLevelCase{{0, 0, 221, 100}, 0, 24.0f, -1},      // grown 257
+                                         PreviewLevelCase{{-500, 0, 500, 10}, -1, 24.0f, -4},   // grown 1036: c = 3
+                                         PreviewLevelCase{{0, 0, 200, 200}, 0, 80.0f, -1},      // context 60: grown 320
+                                         PreviewLevelCase{{0, 0, -100, -100}, -3, 24.0f, -3})); // nothing left to fit
 
 TEST(PreviewLevels, ExtentThatIsNotFiniteFailsAnAssertion)
 {
-    EXPECT_ASSERTION_IN(PreviewProcessingLevel(XMathRect{0, 0, 10, 10}, 0,
-                                               XExtentParameters(std::numeric_limits<float>::quiet_NaN())),
-                        "XPSAlgorithmThatUsesAnOTF.cpp");
+    EXPECT_ASSERTION_IN(
+        PreviewProcessingLevel(XMathRect{0, 0, 10, 10}, 0, XExtentParameters(std::numeric_limits<float>::quiet_NaN())),
+        "XPSAlgorithmThatUsesAnOTF.cpp");
 }
 
 namespace

@@ -33,8 +33,9 @@ TEST(PixelsColourRaster, ComponentsAreClampedAndTruncated)
             CopyColourRasterToPixelMap(MakeFloatRasterAccessor(raster), image.Map());
             ForEachSample(image.Map(), [&](int x, int y, int z) {
                 const bool inside = x == 2 && y == 3;
-                const unsigned expected =
-                    !inside ? GetSample(untouched.Map(), x, y, z) : mode == 3 ? row.bytes[z] : row.words[z];
+                const unsigned expected = !inside     ? GetSample(untouched.Map(), x, y, z)
+                                          : mode == 3 ? row.bytes[z]
+                                                      : row.words[z];
                 ASSERT_EQ(expected, GetSample(image.Map(), x, y, z)) << x << "," << y << "," << z;
             });
         }
@@ -73,8 +74,7 @@ TEST(PixelsColourRaster, GreyAndOtherMapsFail)
     TestImage rgb(XMathRect{0, 0, 2, 2}, 3);
     XByteBox twoPlanes = rgb.Map().GetPlane8();
     twoPlanes.high[2] = 2;
-    ExpectAssertionAt(
-        [&] { WriteColourToRGB8(ColourRasterAsFloatBox(MakeFloatRasterAccessor(raster)), twoPlanes); },
-        "XColourSpaceConversions.h", kColourWritePlanesLine);
+    ExpectAssertionAt([&] { WriteColourToRGB8(ColourRasterAsFloatBox(MakeFloatRasterAccessor(raster)), twoPlanes); },
+                      "XColourSpaceConversions.h", kColourWritePlanesLine);
 }
 } // namespace

@@ -44,8 +44,8 @@ struct ReadRow
 
 TEST(PixelsFloat, GreySamplesReadOnTheUnitScale)
 {
-    const ReadRow rows[] = {{1, 0, 0.0f},       {1, 255, 1.0f},         {1, 51, float(51 * double(1.0f / 255.0f))},
-                            {10, 32768, 1.0f},   {10, 16384, 0.5f},      {10, 1, 1.0f / 32768.0f}};
+    const ReadRow rows[] = {{1, 0, 0.0f},      {1, 255, 1.0f},    {1, 51, float(51 * double(1.0f / 255.0f))},
+                            {10, 32768, 1.0f}, {10, 16384, 0.5f}, {10, 1, 1.0f / 32768.0f}};
     for (const ReadRow& row : rows)
     {
         SCOPED_TRACE(testing::Message() << row.mode << ": " << row.sample);
@@ -68,12 +68,27 @@ struct WriteRow
 TEST(PixelsFloat, GreyWritesTruncateClampedOrKeepLowBits)
 {
     const WriteRow rows[] = {
-        {1, 1.0f, 255, 255},   {1, 0.999f, 254, 254},   {1, -0.2f, 0, 205},       {1, 1.7f, 255, 177},
-        {1, 1.02f, 255, 4},    {1, -0.5f, 0, 129},       {1, kNaN, 0, 0},          {1, kInfinity, 255, 0},
-        {1, -kInfinity, 0, 0}, {10, 1.0f, 32768, 32768}, {10, 0.5f, 16384, 16384}, {10, 1.5f, 32768, 49152},
-        {10, -0.5f, 0, 49152}, {10, kNaN, 0, 0},          {10, 2.5f, 32768, 16384}, {10, 0.99999f, 32767, 32767},
+        {1, 1.0f, 255, 255},
+        {1, 0.999f, 254, 254},
+        {1, -0.2f, 0, 205},
+        {1, 1.7f, 255, 177},
+        {1, 1.02f, 255, 4},
+        {1, -0.5f, 0, 129},
+        {1, kNaN, 0, 0},
+        {1, kInfinity, 255, 0},
+        {1, -kInfinity, 0, 0},
+        {10, 1.0f, 32768, 32768},
+        {10, 0.5f, 16384, 16384},
+        {10, 1.5f, 32768, 49152},
+        {10, -0.5f, 0, 49152},
+        {10, kNaN, 0, 0},
+        {10, 2.5f, 32768, 16384},
+        {10, 0.99999f, 32767, 32767},
         // Products outside the 32-bit integer range keep the low bits of the true integer.
-        {1, 1e7f, 255, 128},   {1, -1e7f, 0, 128},       {1, 123456789.0f, 255, 232}, {10, 70000.5f, 32768, 16384},
+        {1, 1e7f, 255, 128},
+        {1, -1e7f, 0, 128},
+        {1, 123456789.0f, 255, 232},
+        {10, 70000.5f, 32768, 16384},
         {10, -70001.0f, 0, 32768},
     };
     for (const WriteRow& row : rows)
@@ -128,12 +143,12 @@ struct WriteBackRow
 TEST(PixelsFloat, LuminanceWriteBackMovesAllChannelsWithinTheirHeadroom)
 {
     const WriteBackRow rows[] = {
-        {3, 200, 100, 50, 1.0f, 255, 155, 105},          // d = 130.8 limited to up = 55
-        {3, 10, 20, 30, 0.0f, 0, 10, 20},                // d limited to down = -10
-        {11, 32768, 0, 0, 0.9f, 32768, 0, 0},            // up = down = 0
+        {3, 200, 100, 50, 1.0f, 255, 155, 105}, // d = 130.8 limited to up = 55
+        {3, 10, 20, 30, 0.0f, 0, 10, 20},       // d limited to down = -10
+        {11, 32768, 0, 0, 0.9f, 32768, 0, 0},   // up = down = 0
         {11, 32768, 0, 0, 0.1f, 32768, 0, 0},
         {3, 255, 0, 0, 0.5f, 255, 0, 0},
-        {3, 100, 100, 100, 0.5f, 127, 127, 127},         // d = 127.5 - 99.9876
+        {3, 100, 100, 100, 0.5f, 127, 127, 127},           // d = 127.5 - 99.9876
         {11, 1000, 2000, 3000, 0.5f, 15569, 16569, 17569}, // d = 16384 - 1814.676
     };
     for (const WriteBackRow& row : rows)
@@ -222,7 +237,9 @@ TEST(PixelsFloat, UnchangedLuminanceLeavesEveryColourPixelUnchanged)
     TestRaster plane(XMathRect{0, 0, 256, 256}, 0.0f);
     for (unsigned blue = 0; blue < 256; ++blue)
     {
-        ForEachSample(image.Map(), [&](int x, int y, int z) { SetSample(image.Map(), x, y, z, z == 0 ? x : z == 1 ? y : blue); });
+        ForEachSample(image.Map(), [&](int x, int y, int z) {
+            SetSample(image.Map(), x, y, z, z == 0 ? x : z == 1 ? y : blue);
+        });
         CopyPixelMapToFloatRaster(image.Map(), plane.View());
         CopyFloatRasterToPixelMap(plane.View(), image.Map());
         ForEachSample(image.Map(), [&](int x, int y, int z) {

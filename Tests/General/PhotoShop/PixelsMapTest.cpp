@@ -16,8 +16,8 @@ struct ModeRow
 
 TEST(PixelsMap, ModeTablesGivePlanesDepthAndBaseMode)
 {
-    const ModeRow rows[] = {{1, 1, 1, 1},  {3, 3, 1, 3},  {4, 4, 1, 4},  {5, 3, 1, 5},  {6, 3, 1, 6},
-                            {9, 3, 1, 9},  {10, 1, 2, 1}, {11, 3, 2, 3}, {12, 3, 2, 9}, {13, 4, 2, 4}};
+    const ModeRow rows[] = {{1, 1, 1, 1}, {3, 3, 1, 3},  {4, 4, 1, 4},  {5, 3, 1, 5},  {6, 3, 1, 6},
+                            {9, 3, 1, 9}, {10, 1, 2, 1}, {11, 3, 2, 3}, {12, 3, 2, 9}, {13, 4, 2, 4}};
     for (const ModeRow& row : rows)
     {
         SCOPED_TRACE(row.mode);
@@ -122,8 +122,7 @@ TEST(PixelsMap, SetFromAccessorChecksPlanesAndDepth)
     EXPECT_EQ(image.Map().rowBytes, copy.rowBytes);
     EXPECT_EQ(3, copy.imageMode);
 
-    ExpectAssertionAt([&] { copy.SetFromAccessor8(image.Map().GetPlane8(), 1); }, "XPSPixelMap.cpp",
-                      kPlaneCountLine);
+    ExpectAssertionAt([&] { copy.SetFromAccessor8(image.Map().GetPlane8(), 1); }, "XPSPixelMap.cpp", kPlaneCountLine);
     XByteBox twoPlanes = image.Map().GetPlane8();
     twoPlanes.high[2] = 2;
     ExpectAssertionAt([&] { copy.SetFromAccessor8(twoPlanes, 3); }, "XPSPixelMap.cpp", kPlaneCountLine);
@@ -191,8 +190,8 @@ struct SubMapRow
 TEST(PixelsMap, SubMapsMatchDirectIndexArithmetic)
 {
     const SubMapRow rows[] = {
-        {{0, 0, 10, 10}, 3, 2, 0, 0},     {{-7, -5, 6, 4}, 3, 2, 0, 0},   {{-7, -5, 6, 4}, 2, 3, -9, 5},
-        {{-20, -20, -3, -1}, 4, 5, 1, -2}, {{5, 5, 5, 9}, 2, 2, 1, 1},     {{-1, -1, 1, 1}, 1, 1, -4, 3},
+        {{0, 0, 10, 10}, 3, 2, 0, 0},      {{-7, -5, 6, 4}, 3, 2, 0, 0}, {{-7, -5, 6, 4}, 2, 3, -9, 5},
+        {{-20, -20, -3, -1}, 4, 5, 1, -2}, {{5, 5, 5, 9}, 2, 2, 1, 1},   {{-1, -1, 1, 1}, 1, 1, -4, 3},
         {{3, -8, 13, -2}, 5, 1, 2, -11},
     };
     for (const SubMapRow& row : rows)
@@ -252,8 +251,9 @@ TEST(PixelsMap, MirroredMapsMatchDirectIndexArithmetic)
         const bool mx = row.flags & XPSPixelMap::kMirrorX;
         const bool my = row.flags & XPSPixelMap::kMirrorY;
         const bool mz = row.flags & XPSPixelMap::kMirrorPlanes;
-        const XMathRect expected = {mx ? 2 * row.cx - bounds.x1 + 1 : bounds.x0, my ? 2 * row.cy - bounds.y1 + 1 : bounds.y0,
-                                    mx ? 2 * row.cx - bounds.x0 + 1 : bounds.x1, my ? 2 * row.cy - bounds.y0 + 1 : bounds.y1};
+        const XMathRect expected = {
+            mx ? 2 * row.cx - bounds.x1 + 1 : bounds.x0, my ? 2 * row.cy - bounds.y1 + 1 : bounds.y0,
+            mx ? 2 * row.cx - bounds.x0 + 1 : bounds.x1, my ? 2 * row.cy - bounds.y0 + 1 : bounds.y1};
         ASSERT_EQ(expected, mirrored.GetRect());
         const XWordBox view = mirrored.GetPlane16();
         for (int y = expected.y0; y < expected.y1; ++y)
@@ -336,7 +336,6 @@ TEST(PixelsBuffer, LockRefusesAMapLargerThanTheMemory)
     XPSPixelBufferLock lock(buffer);
     EXPECT_EQ(12, lock.GetPixelMap(XMathRect{0, 0, 4, 4}).rowBytes);
     EXPECT_EQ(6, lock.GetPixelMap(XMathRect{10, 10, 12, 18}).rowBytes);
-    ExpectAssertionAt([&] { lock.GetPixelMap(XMathRect{0, 0, 4, 5}); }, "XPSPixelBufferLock.cpp",
-                      kBufferTooSmallLine);
+    ExpectAssertionAt([&] { lock.GetPixelMap(XMathRect{0, 0, 4, 5}); }, "XPSPixelBufferLock.cpp", kBufferTooSmallLine);
 }
 } // namespace

@@ -9,8 +9,8 @@
 
 namespace
 {
-const double kUpFactor = 128.50197;            // 32768/255 as a float: 128.501968383789...
-const double kDownFactor = 0.007781982421875;  // 255/32768, exact
+const double kUpFactor = 128.50197;           // 32768/255 as a float: 128.501968383789...
+const double kDownFactor = 0.007781982421875; // 255/32768, exact
 
 bool IsColour(int mode)
 {
@@ -100,9 +100,8 @@ TEST(PixelsModeConversion, DepthAndGreyExamples)
         ForEachSample(source.Map(), [&](int x, int y, int z) { SetSample(source.Map(), x, y, z, row.sample); });
         TestImage destination(XMathRect{0, 0, 1, 1}, row.destinationMode);
         ConvertPixelMap(source.Map(), destination.Map());
-        ForEachSample(destination.Map(), [&](int x, int y, int z) {
-            EXPECT_EQ(row.expected, GetSample(destination.Map(), x, y, z));
-        });
+        ForEachSample(destination.Map(),
+                      [&](int x, int y, int z) { EXPECT_EQ(row.expected, GetSample(destination.Map(), x, y, z)); });
     }
 }
 
@@ -131,9 +130,9 @@ TEST(PixelsModeConversion, MagnificationRepeatsEachPixel)
         int fx, fy;
         int sourceMode, destinationMode;
     } rows[] = {
-        {{0, 0, 2, 2}, {0, 0, 8, 8}, 4, 4, 1, 1},          {{0, 0, 2, 2}, {-3, -2, 12, 11}, 4, 4, 3, 3},
-        {{-3, -2, 4, 3}, {-13, -7, 9, 12}, 3, 2, 11, 3},   {{-5, 1, 0, 6}, {-20, 0, 3, 20}, 4, 3, 10, 11},
-        {{1, -4, 9, 2}, {0, -10, 30, 8}, 1, 1, 11, 3},     {{-2, -2, 2, 2}, {-9, -9, 9, 9}, 2, 5, 3, 10},
+        {{0, 0, 2, 2}, {0, 0, 8, 8}, 4, 4, 1, 1},        {{0, 0, 2, 2}, {-3, -2, 12, 11}, 4, 4, 3, 3},
+        {{-3, -2, 4, 3}, {-13, -7, 9, 12}, 3, 2, 11, 3}, {{-5, 1, 0, 6}, {-20, 0, 3, 20}, 4, 3, 10, 11},
+        {{1, -4, 9, 2}, {0, -10, 30, 8}, 1, 1, 11, 3},   {{-2, -2, 2, 2}, {-9, -9, 9, 9}, 2, 5, 3, 10},
     };
     for (const auto& row : rows)
     {

@@ -72,7 +72,8 @@ public:
     TestImage(const XMathRect& rectangle, int mode) : buffer(rectangle, mode), map(buffer.GetPixelMap())
     {
         const unsigned range = XPSPixelMap::GetBytesPerChannel(mode) == 1 ? 256 : 32769;
-        ForEachSample(map, [this, range](int x, int y, int z) { SetSample(map, x, y, z, PatternValue(x, y, z, range)); });
+        ForEachSample(map,
+                      [this, range](int x, int y, int z) { SetSample(map, x, y, z, PatternValue(x, y, z, range)); });
     }
 
     const XPSPixelMap& Map() const { return map; }

@@ -38,17 +38,19 @@ bool Meets(const XMathRect& a, const XMathRect& b)
 // the rectangle, found by trying every index of a wide window.
 TEST(PixelsTiles, TileRangesMatchBruteForceEnumeration)
 {
-    const XPSTileLayout layouts[] = {{0, 0, 256, 256, 256, 256},   {37, -20, 293, 80, 256, 100},
-                                     {-16, -16, 80, 80, 64, 64},    {5, 5, 6, 6, 1, 1},
+    const XPSTileLayout layouts[] = {{0, 0, 256, 256, 256, 256},
+                                     {37, -20, 293, 80, 256, 100},
+                                     {-16, -16, 80, 80, 64, 64},
+                                     {5, 5, 6, 6, 1, 1},
                                      {-300, 7, -50, 30, 250, 23}};
-    const XMathRect rectangles[] = {{0, 0, 1000, 600},   {-500, -333, 17, 40}, {-1, -1, 0, 0},
-                                    {100, 100, 100, 100}, {100, 90, 130, 90},  {-999, -5, -998, 700},
+    const XMathRect rectangles[] = {{0, 0, 1000, 600},    {-500, -333, 17, 40},    {-1, -1, 0, 0},
+                                    {100, 100, 100, 100}, {100, 90, 130, 90},      {-999, -5, -998, 700},
                                     {255, 255, 257, 257}, {-700, -700, -300, -250}};
     for (const XPSTileLayout& layout : layouts)
         for (const XMathRect& r : rectangles)
         {
-            SCOPED_TRACE(testing::Message() << "layout step " << layout.stepX << ", rect " << r.x0 << "," << r.y0
-                                            << "," << r.x1 << "," << r.y1);
+            SCOPED_TRACE(testing::Message() << "layout step " << layout.stepX << ", rect " << r.x0 << "," << r.y0 << ","
+                                            << r.x1 << "," << r.y1);
             const XMathRect range = layout.ComputeTileRange(r);
             ASSERT_FALSE(range.IsInverted());
             for (int j = -120; j < 120; ++j)
@@ -118,9 +120,9 @@ TEST(PixelsTiles, BandsCoverExactlyThePixelsOutside)
     {
         XMathRect map;
         XMathRect inner;
-    } rows[] = {{{-10, -5, 20, 15}, {0, 0, 5, 5}},      {{-10, -5, 20, 15}, {-20, -3, 3, 30}},
-                {{-10, -5, 20, 15}, {-10, -5, 20, 14}}, {{-10, -5, 20, 15}, {19, 14, 25, 25}},
-                {{-10, -5, 20, 15}, {-3, -20, 4, 0}},   {{0, 0, 1000, 600}, {256, 256, 768, 512}},
+    } rows[] = {{{-10, -5, 20, 15}, {0, 0, 5, 5}},          {{-10, -5, 20, 15}, {-20, -3, 3, 30}},
+                {{-10, -5, 20, 15}, {-10, -5, 20, 14}},     {{-10, -5, 20, 15}, {19, 14, 25, 25}},
+                {{-10, -5, 20, 15}, {-3, -20, 4, 0}},       {{0, 0, 1000, 600}, {256, 256, 768, 512}},
                 {{-128, -128, 384, 256}, {0, 0, 1000, 600}}};
     for (const auto& row : rows)
     {
@@ -153,7 +155,7 @@ TEST(PixelsTiles, RectanglesAtLevels)
         XMathRect expected;
     } rows[] = {{{0, 0, 1000, 600}, -2, {0, 0, 250, 150}}, {{0, 0, 1000, 600}, -3, {0, 0, 125, 75}},
                 {{0, 0, 1001, 601}, -1, {0, 0, 500, 300}}, {{0, 0, 1000, 600}, 0, {0, 0, 1000, 600}},
-                {{-3, 5, 7, 9}, 1, {-6, 10, 14, 18}},     {{-5, -5, 5, 5}, -1, {-2, -2, 2, 2}},
+                {{-3, 5, 7, 9}, 1, {-6, 10, 14, 18}},      {{-5, -5, 5, 5}, -1, {-2, -2, 2, 2}},
                 {{1, 1, 3, 2}, -2, {1, 1, 1, 1}},          {{-9, -1, -8, 0}, -3, {-1, 0, -1, 0}}};
     for (const auto& row : rows)
         EXPECT_EQ(row.expected, ScaleRectToLevel(row.r, row.level)) << row.level;

@@ -27,10 +27,7 @@ void FillTable(XErrorMessageTable& table)
 class ErrorMessageTableTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        XErrorMessageTable::SetProductTextSources(0, 0);
-    }
+    void TearDown() override { XErrorMessageTable::SetProductTextSources(0, 0); }
 };
 }
 

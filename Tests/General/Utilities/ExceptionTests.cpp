@@ -61,12 +61,12 @@ std::vector<ExceptionCase> EveryExceptionKind()
     std::vector<ExceptionCase> cases;
     int line = 0;
     boost::shared_ptr<XException> assertion = CatchAssertion(&line);
-    cases.push_back({"assertion", assertion, &typeid(XAssertionFailedException),
-                     "An assertion failed." + LocationAt(line), true});
+    cases.push_back(
+        {"assertion", assertion, &typeid(XAssertionFailedException), "An assertion failed." + LocationAt(line), true});
     boost::shared_ptr<XException> osErr = CatchLocated(XOSErrException(-108), &line);
     cases.push_back({"located OSErr", osErr, &typeid(XOSErrException), "OSErr:-108" + LocationAt(line), true});
-    cases.push_back({"OSErr without location", XOSErrException(-108).Clone(), &typeid(XOSErrException),
-                     "OSErr:-108", false});
+    cases.push_back(
+        {"OSErr without location", XOSErrException(-108).Clone(), &typeid(XOSErrException), "OSErr:-108", false});
     cases.push_back({"32-bit suite code", XOSErrException(0x5061726DL).Clone(), &typeid(XOSErrException),
                      "OSErr:1348563565", false});
     cases.push_back({"string", XExceptionWithString("the folder is missing").Clone(), &typeid(XExceptionWithString),

@@ -50,8 +50,8 @@ TEST(BufferByteCountTest, NegativeOrTooLargeSizesFailAnAssertion)
 
 TEST(FourierTypeBufferTest, EightByFourHoldsThirtyTwoFloatsForEitherKind)
 {
-    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > spatial(8, 4);
-    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > spectrum(8, 4);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> spatial(8, 4);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> spectrum(8, 4);
     EXPECT_EQ(32u, spatial.GetCount());
     EXPECT_EQ(32u, spectrum.GetCount());
     EXPECT_EQ(128u, spatial.GetMemory().Size());
@@ -62,7 +62,7 @@ TEST(FourierTypeBufferTest, EightByFourHoldsThirtyTwoFloatsForEitherKind)
 
 TEST(FourierTypeBufferTest, LockedCopyOutlivesTheOriginal)
 {
-    typedef XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > Locked;
+    typedef XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> Locked;
     Locked* original = new Locked(4, 2);
     original->GetData()[7] = 3.5f;
     Locked copy(*original);
@@ -74,28 +74,28 @@ TEST(FourierTypeBufferTest, LockedCopyOutlivesTheOriginal)
 
 TEST(FourierTypeBufferTest, LockingAPlainBufferSharesItsMemory)
 {
-    XFFT::XFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > plain(2, 2);
-    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > locked(plain);
+    XFFT::XFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> plain(2, 2);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> locked(plain);
     locked.GetData()[3] = -1.0f;
-    XFFT::XFourierTypeBufferLock<XFFT::XFrequencyHermitian<2> > lock(&plain);
+    XFFT::XFourierTypeBufferLock<XFFT::XFrequencyHermitian<2>> lock(&plain);
     EXPECT_EQ(-1.0f, lock.GetData()[3]);
 }
 
 TEST(FourierTypeBufferTest, NegativeSizeFailsAnAssertion)
 {
-    EXPECT_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> >(-2, 4)), XAssertionFailedException);
+    EXPECT_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2>>(-2, 4)), XAssertionFailedException);
 }
 
 // An in-place transform hands the same floats on as the other kind.
 TEST(FourierTypeBufferTest, BufferOverExistingMemorySharesIt)
 {
-    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2> > spatial(4, 4);
+    XFFT::XLockedFourierTypeBuffer<XFFT::XSpatialReal<2>> spatial(4, 4);
     spatial.GetData()[15] = 9.0f;
-    const XFFT::XFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > spectrum(4, 4, spatial.GetMemory());
-    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2> > locked(spectrum);
+    const XFFT::XFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> spectrum(4, 4, spatial.GetMemory());
+    XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>> locked(spectrum);
     EXPECT_EQ(spatial.GetData(), locked.GetData());
     EXPECT_EQ(9.0f, locked.GetData()[15]);
-    EXPECT_NO_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> >(2, 8, spectrum.GetMemory())));
+    EXPECT_NO_THROW((XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2>>(2, 8, spectrum.GetMemory())));
 }
 
 TEST(FourierTypeBufferTest, BufferOverTooLittleMemoryFailsAnAssertion)
@@ -103,7 +103,7 @@ TEST(FourierTypeBufferTest, BufferOverTooLittleMemoryFailsAnAssertion)
     const XSharedLockableMemory fifteenFloats(60);
     try
     {
-        XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2> > buffer(4, 4, fifteenFloats);
+        XFFT::XFourierTypeBuffer<XFFT::XSpatialReal<2>> buffer(4, 4, fifteenFloats);
         FAIL() << "no assertion";
     }
     catch (const XAssertionFailedException& caught)

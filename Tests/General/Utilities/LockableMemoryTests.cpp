@@ -21,25 +21,13 @@ std::uintptr_t Address(const void* pointer)
 class CountingMemory : public XLockableMemory
 {
 public:
-    explicit CountingMemory(int* unlocks)
-        : unlocks(unlocks), bytes()
-    {
-    }
+    explicit CountingMemory(int* unlocks) : unlocks(unlocks), bytes() {}
 
-    std::uint32_t Size() const override
-    {
-        return sizeof(bytes);
-    }
+    std::uint32_t Size() const override { return sizeof(bytes); }
 
-    void* Lock() override
-    {
-        return bytes;
-    }
+    void* Lock() override { return bytes; }
 
-    void Unlock() override
-    {
-        ++*unlocks;
-    }
+    void Unlock() override { ++*unlocks; }
 
 private:
     int* unlocks;

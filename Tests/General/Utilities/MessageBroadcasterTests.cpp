@@ -13,10 +13,7 @@ namespace
 class NamedMessage : public XMessage
 {
 public:
-    explicit NamedMessage(const std::string& name)
-        : name(name)
-    {
-    }
+    explicit NamedMessage(const std::string& name) : name(name) {}
 
     std::string name;
 };
@@ -25,10 +22,7 @@ public:
 class RecordingHandler : public XMessageHandler
 {
 public:
-    RecordingHandler(const std::string& name, std::vector<std::string>* log)
-        : name(name), log(log)
-    {
-    }
+    RecordingHandler(const std::string& name, std::vector<std::string>* log) : name(name), log(log) {}
 
     void HandleMessage(const boost::shared_ptr<XMessage>& message) const override
     {

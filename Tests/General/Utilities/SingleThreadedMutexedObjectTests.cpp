@@ -28,9 +28,9 @@ TEST(SingleThreadedMutexedObjectTest, NullCellFailsAnAssertion)
     }
     catch (const XAssertionFailedException& caught)
     {
-        EXPECT_TRUE(std::regex_match(
-            caught.GetDescription(),
-            std::regex("An assertion failed\\. File: XSingleThreadedMutexedObject\\.h Line: [0-9]+")))
+        EXPECT_TRUE(
+            std::regex_match(caught.GetDescription(),
+                             std::regex("An assertion failed\\. File: XSingleThreadedMutexedObject\\.h Line: [0-9]+")))
             << caught.GetDescription();
     }
 }

@@ -25,8 +25,8 @@ struct Raster
     }
     XRasterAccessor<2, float> View()
     {
-        return XRasterAccessor<2, float>{samples.data() - x0 - std::ptrdiff_t(y0) * width, {1, width}, {x0, y0},
-                                         {x0 + width, y0 + height}};
+        return XRasterAccessor<2, float>{
+            samples.data() - x0 - std::ptrdiff_t(y0) * width, {1, width}, {x0, y0}, {x0 + width, y0 + height}};
     }
     // The same samples with x and y exchanged.
     XRasterAccessor<2, float> TransposedView()
@@ -71,21 +71,20 @@ TEST_P(SobelRamps, GiveTheUnnormalisedMagnitude)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Images, SobelRamps,
-    testing::Values(RampCase{"Constant", [](int, int) { return 0.7f; }, 0.0},
-                    RampCase{"AlongX", [](int x, int) { return float(x); }, 8.0},
-                    RampCase{"AlongY", [](int, int y) { return float(y); }, 8.0},
-                    RampCase{"Diagonal", [](int x, int y) { return float(x + y); }, 8.0 * std::sqrt(2.0)}),
-    [](const testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, SobelRamps,
+                         testing::Values(RampCase{"Constant", [](int, int) { return 0.7f; }, 0.0},
+                                         RampCase{"AlongX", [](int x, int) { return float(x); }, 8.0},
+                                         RampCase{"AlongY", [](int, int y) { return float(y); }, 8.0},
+                                         RampCase{"Diagonal", [](int x, int y) { return float(x + y); },
+                                                  8.0 * std::sqrt(2.0)}),
+                         [](const testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
 
 // The magnitude of scipy.ndimage's Sobel derivatives along both axes, over the interior of the table image.
 TEST(SobelGradient, AgreesWithScipyOnTheInterior)
 {
     Raster source = TableImage();
     Raster destination(3, -2, kSobelWidth, kSobelHeight);
-    XSobel::GradientMagnitude(XMathRect{4, -1, 2 + kSobelWidth, -3 + kSobelHeight}, source.View(),
-                              destination.View());
+    XSobel::GradientMagnitude(XMathRect{4, -1, 2 + kSobelWidth, -3 + kSobelHeight}, source.View(), destination.View());
     for (int y = 1; y < kSobelHeight - 1; ++y)
         for (int x = 1; x < kSobelWidth - 1; ++x)
             EXPECT_NEAR(kSobelMagnitude[y][x], destination.At(x + 3, y - 2), 1e-6) << x << ", " << y;

@@ -19,12 +19,11 @@ namespace
 typedef std::vector<std::string> Names;
 typedef XKnownCameraCollection::Path Path;
 
-const char kTwoMakers[] =
-    "<manufacturer><name>Zeta</name>"
-    "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize><second>9e-6</second></camera>"
-    "<camera><model>Z0</model><pixelsize>5e-6</pixelsize></camera></manufacturer>"
-    "<manufacturer><name>Alpha</name>"
-    "<camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera></manufacturer>";
+const char kTwoMakers[] = "<manufacturer><name>Zeta</name>"
+                          "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize><second>9e-6</second></camera>"
+                          "<camera><model>Z0</model><pixelsize>5e-6</pixelsize></camera></manufacturer>"
+                          "<manufacturer><name>Alpha</name>"
+                          "<camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera></manufacturer>";
 
 // A collection holding only the placeholders, then the camera file's `text`.
 XKnownCameraCollection Parse(const std::string& seedName, const std::string& text)
@@ -83,10 +82,10 @@ TEST(CameraFile, DetailsWithAndWithoutTheSecondNumber)
 
 TEST(CameraFile, OneModelNameUnderTwoMakersKeepsEachMakersDetails)
 {
-    const XKnownCameraCollection collection = Parse("shared-model",
-        "<manufacturer><name>Make1</name><camera><m>X100</m><p>5e-6</p></camera></manufacturer>"
-        "<manufacturer><name>Make2</name><camera><m>X100</m><p>7e-6</p></camera>"
-        "<camera><m>X100</m><p>9e-6</p></camera></manufacturer>");
+    const XKnownCameraCollection collection =
+        Parse("shared-model", "<manufacturer><name>Make1</name><camera><m>X100</m><p>5e-6</p></camera></manufacturer>"
+                              "<manufacturer><name>Make2</name><camera><m>X100</m><p>7e-6</p></camera>"
+                              "<camera><m>X100</m><p>9e-6</p></camera></manufacturer>");
     EXPECT_EQ((Names{" Model...", "X100"}), *collection.GetModels("Make1"));
     EXPECT_EQ((Names{" Model...", "X100", "X100"}), *collection.GetModels("Make2")) << "a duplicate is listed twice";
     EXPECT_EQ(5e-6f, PixelSizeOf(collection, "Make1", "X100"));
@@ -95,46 +94,44 @@ TEST(CameraFile, OneModelNameUnderTwoMakersKeepsEachMakersDetails)
 
 TEST(CameraFile, CamerasWithoutAUsablePixelSizeAreLeftOut)
 {
-    const XKnownCameraCollection collection = Parse("bad-sizes",
-        "<manufacturer><name>M</name>"
-        "<camera><m>Text</m><p>unknown</p></camera>"
-        "<camera><m>Zero</m><p>0</p></camera>"
-        "<camera><m>Negative</m><p>-5e-6</p></camera>"
-        "<camera><m>Infinite</m><p>1e999</p></camera>"
-        "<camera><m>Empty</m><p></p></camera>"
-        "<camera><m>NoSize</m></camera>"
-        "<camera></camera>"
-        "<camera><m><b>Bold</b></m><p>5e-6</p></camera>"
-        "<camera><m>Spaced</m><p>  +4.5e-6um</p></camera>"
-        "</manufacturer>");
+    const XKnownCameraCollection collection = Parse("bad-sizes", "<manufacturer><name>M</name>"
+                                                                 "<camera><m>Text</m><p>unknown</p></camera>"
+                                                                 "<camera><m>Zero</m><p>0</p></camera>"
+                                                                 "<camera><m>Negative</m><p>-5e-6</p></camera>"
+                                                                 "<camera><m>Infinite</m><p>1e999</p></camera>"
+                                                                 "<camera><m>Empty</m><p></p></camera>"
+                                                                 "<camera><m>NoSize</m></camera>"
+                                                                 "<camera></camera>"
+                                                                 "<camera><m><b>Bold</b></m><p>5e-6</p></camera>"
+                                                                 "<camera><m>Spaced</m><p>  +4.5e-6um</p></camera>"
+                                                                 "</manufacturer>");
     EXPECT_EQ((Names{" Model...", "Spaced"}), *collection.GetModels("M"));
     EXPECT_EQ(4.5e-6f, PixelSizeOf(collection, "M", "Spaced")) << "read as the C library reads a number";
 }
 
 TEST(CameraFile, CommentsAndPrettyPrintingChangeNothing)
 {
-    const std::string pretty =
-        "<?xml version=\"1.0\"?>\n"
-        "<!-- cameras -->\n"
-        "<manufacturer>\n"
-        "  <name>Zeta</name>\n"
-        "  <camera>\n"
-        "    <model>Z1</model>\n"
-        "    <!-- metres per pixel -->\n"
-        "    <pixelsize>8.47e-6</pixelsize>\n"
-        "    <second>9e-6</second>\n"
-        "  </camera>\n"
-        "  <!-- retired -->\n"
-        "  <camera>\n"
-        "    <model>Z0</model>\n"
-        "    <pixelsize>5e-6</pixelsize>\n"
-        "  </camera>\n"
-        "</manufacturer>\n"
-        "<!-- next maker -->\n"
-        "<manufacturer>\n"
-        "  <name>Alpha</name>\n"
-        "  <camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera>\n"
-        "</manufacturer>\n";
+    const std::string pretty = "<?xml version=\"1.0\"?>\n"
+                               "<!-- cameras -->\n"
+                               "<manufacturer>\n"
+                               "  <name>Zeta</name>\n"
+                               "  <camera>\n"
+                               "    <model>Z1</model>\n"
+                               "    <!-- metres per pixel -->\n"
+                               "    <pixelsize>8.47e-6</pixelsize>\n"
+                               "    <second>9e-6</second>\n"
+                               "  </camera>\n"
+                               "  <!-- retired -->\n"
+                               "  <camera>\n"
+                               "    <model>Z0</model>\n"
+                               "    <pixelsize>5e-6</pixelsize>\n"
+                               "  </camera>\n"
+                               "</manufacturer>\n"
+                               "<!-- next maker -->\n"
+                               "<manufacturer>\n"
+                               "  <name>Alpha</name>\n"
+                               "  <camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera>\n"
+                               "</manufacturer>\n";
     const XKnownCameraCollection compact = Parse("two-makers", kTwoMakers);
     const XKnownCameraCollection collection = Parse("pretty", pretty);
     EXPECT_EQ(*compact.GetManufacturers(), *collection.GetManufacturers());
@@ -146,19 +143,20 @@ TEST(CameraFile, CommentsAndPrettyPrintingChangeNothing)
 
 TEST(CameraFile, MakersWithoutANameAreLeftOut)
 {
-    const XKnownCameraCollection collection = Parse("no-names",
-        "<manufacturer><camera><m>X</m><p>5e-6</p></camera></manufacturer>"
-        "<manufacturer><name></name><camera><m>Y</m><p>5e-6</p></camera></manufacturer>"
-        "<manufacturer><name>Good</name><camera><m>Z</m><p>5e-6</p></camera></manufacturer>");
+    const XKnownCameraCollection collection =
+        Parse("no-names", "<manufacturer><camera><m>X</m><p>5e-6</p></camera></manufacturer>"
+                          "<manufacturer><name></name><camera><m>Y</m><p>5e-6</p></camera></manufacturer>"
+                          "<manufacturer><name>Good</name><camera><m>Z</m><p>5e-6</p></camera></manufacturer>");
     EXPECT_EQ((Names{" Manufacturer...", "Good"}), *collection.GetManufacturers());
 }
 
 TEST(CameraFile, NamesKeepTheirBytesAndAByteOrderMarkIsSkipped)
 {
-    const std::string maker = "Zei\xC3\x9F";  // UTF-8
-    const XKnownCameraCollection collection = Parse("utf8-bom",
-        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<manufacturer><name>" + maker + "</name><camera><m>\xC3\xA9</m><p>5e-6</p></camera></manufacturer>");
+    const std::string maker = "Zei\xC3\x9F"; // UTF-8
+    const XKnownCameraCollection collection =
+        Parse("utf8-bom", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<manufacturer><name>" +
+                              maker + "</name><camera><m>\xC3\xA9</m><p>5e-6</p></camera></manufacturer>");
     EXPECT_TRUE(collection.IsKnownCamera(maker, "\xC3\xA9"));
 
     // A text that stops inside a multi-byte character is read up to its end, not past it.
@@ -191,8 +189,8 @@ TEST(CameraFile, FirstFileThatLoadsWins)
         const char* name;
         Path first;
         Path second;
-        const char* expectedMaker;  // null: nothing loaded
-        std::size_t listed;         // entries of the manufacturer list
+        const char* expectedMaker; // null: nothing loaded
+        std::size_t listed;        // entries of the manufacturer list
     } cases[] = {
         {"first good", good, other, "Zeta", 3},
         {"first malformed", malformed, good, "Zeta", 3},

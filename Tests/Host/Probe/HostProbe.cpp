@@ -165,8 +165,8 @@ void ProcessBand(const FilterRecord& record)
                 if (skipOne && plane == 0 && record.inRect.left + x == record.filterRect.left + 1 &&
                     record.inRect.top + y == record.filterRect.top + 1)
                     continue;
-                const uint8_t* source = static_cast<const uint8_t*>(record.inData) + y * in.row + x * in.column +
-                                        plane * in.plane;
+                const uint8_t* source =
+                    static_cast<const uint8_t*>(record.inData) + y * in.row + x * in.column + plane * in.plane;
                 uint8_t* target =
                     static_cast<uint8_t*>(record.outData) + y * out.row + x * out.column + plane * out.plane;
                 uint16_t value = 0;
@@ -204,7 +204,7 @@ int16_t Start(FilterRecord& record)
     {
         InitCommonControls();
         amount = 0;
-        showDialog = false;  // one dialog per Parameters call, so tests do not depend on their order
+        showDialog = false; // one dialog per Parameters call, so tests do not depend on their order
         if (DialogBoxParamA(module, "PROBEDIALOG", HWND(record.platformData->hwnd), ProbeDialogProc, 0) != 1)
             return kPSUserCanceledErr;
     }
@@ -271,18 +271,31 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID)
     return TRUE;
 }
 
-extern "C" __declspec(dllexport) void PS_PLUGIN_ENTRY PluginMain(int16_t selector, void* record, intptr_t*,
-                                                                 int16_t* result)
+extern "C" __declspec(dllexport) void PS_PLUGIN_ENTRY
+    PluginMain(int16_t selector, void* record, intptr_t*, int16_t* result)
 {
     FilterRecord& filterRecord = *static_cast<FilterRecord*>(record);
     switch (selector)
     {
-    case kPSSelectorAbout: *result = About(*static_cast<AboutRecord*>(record)); break;
-    case kPSSelectorParameters: showDialog = true; *result = kPSNoErr; break;
-    case kPSSelectorStart: *result = Start(filterRecord); break;
-    case kPSSelectorContinue: *result = Continue(filterRecord); break;
+    case kPSSelectorAbout:
+        *result = About(*static_cast<AboutRecord*>(record));
+        break;
+    case kPSSelectorParameters:
+        showDialog = true;
+        *result = kPSNoErr;
+        break;
+    case kPSSelectorStart:
+        *result = Start(filterRecord);
+        break;
+    case kPSSelectorContinue:
+        *result = Continue(filterRecord);
+        break;
     case kPSSelectorPrepare:
-    case kPSSelectorFinish: *result = kPSNoErr; break;
-    default: *result = kPSFilterBadParameters; break;
+    case kPSSelectorFinish:
+        *result = kPSNoErr;
+        break;
+    default:
+        *result = kPSFilterBadParameters;
+        break;
     }
 }

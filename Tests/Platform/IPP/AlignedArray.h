@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-template <class T> class AlignedArray
+template <class T>
+class AlignedArray
 {
-  public:
+public:
     explicit AlignedArray(size_t count, size_t bytesPastBoundary = 0) : storage(count * sizeof(T) + 64), count(count)
     {
         const uintptr_t base = reinterpret_cast<uintptr_t>(storage.data());
@@ -31,7 +32,7 @@ template <class T> class AlignedArray
 
     std::vector<T> ToVector() const { return std::vector<T>(first, first + count); }
 
-  private:
+private:
     std::vector<unsigned char> storage;
     size_t count;
     T* first;

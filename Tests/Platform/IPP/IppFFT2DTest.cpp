@@ -37,7 +37,7 @@ template <class Spec, IppStatus (*initAlloc)(Spec**, int, int, int, IppHintAlgor
           IppStatus (*getBufSize)(const Spec*, int*), IppStatus (*freeSpec)(Spec*)>
 class SpecHolder
 {
-  public:
+public:
     SpecHolder(Size size, int flag) : size(size)
     {
         status = initAlloc(&spec, Log2(size.width), Log2(size.height), flag, ippAlgHintAccurate);
@@ -61,7 +61,7 @@ class SpecHolder
 class RealTransform
     : public SpecHolder<IppiFFTSpec_R_32f, ippiFFTInitAlloc_R_32f, ippiFFTGetBufSize_R_32f, ippiFFTFree_R_32f>
 {
-  public:
+public:
     RealTransform(Size size, int flag) : SpecHolder(size, flag) {}
 
     IppStatus Forward(const float* source, int sourceStep, float* destination, int destinationStep)
@@ -77,7 +77,7 @@ class RealTransform
     std::vector<float> Forward(const std::vector<float>& image) { return Run(image, false /*inverse*/); }
     std::vector<float> Inverse(const std::vector<float>& packed) { return Run(packed, true /*inverse*/); }
 
-  private:
+private:
     std::vector<float> Run(const std::vector<float>& values, bool inverse)
     {
         AlignedArray<float> source(values.size()), destination(values.size());
@@ -92,7 +92,7 @@ class RealTransform
 class ComplexTransform
     : public SpecHolder<IppiFFTSpec_C_32fc, ippiFFTInitAlloc_C_32fc, ippiFFTGetBufSize_C_32fc, ippiFFTFree_C_32fc>
 {
-  public:
+public:
     ComplexTransform(Size size, int flag) : SpecHolder(size, flag) {}
 
     IppStatus Run(bool inverse, const Ipp32fc* source, int sourceStep, Ipp32fc* destination, int destinationStep)
@@ -152,8 +152,9 @@ TEST_P(PackedLayout, DivideInverseFlagGivesBackTheImage)
 INSTANTIATE_TEST_SUITE_P(BothOrientations, PackedLayout,
                          testing::Values(Size{8, 4}, Size{4, 8}, Size{4, 16}, Size{16, 4}, Size{16, 8}, Size{8, 16},
                                          Size{2, 2}),
-                         [](const testing::TestParamInfo<Size>& info)
-                         { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(PackedLayoutClosedForms, AllOnesImageHasOnlyTheZeroFrequency)
 {
@@ -210,8 +211,7 @@ TEST_P(RealTransformMemory, GivesTheSameResultAsContiguousAlignedArrays)
     AlignedArray<float> source(pitch * size.height, layout.bytesPastBoundary);
     AlignedArray<float> separate(pitch * size.height, layout.bytesPastBoundary);
     AlignedArray<float>& destination = layout.inPlace ? source : separate;
-    const auto gather = [&](const AlignedArray<float>& a)
-    {
+    const auto gather = [&](const AlignedArray<float>& a) {
         std::vector<float> values;
         for (int y = 0; y < size.height; ++y)
             for (int x = 0; x < size.width; ++x)

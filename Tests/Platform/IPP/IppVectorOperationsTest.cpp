@@ -40,16 +40,14 @@ TEST_P(VectorOperation, WritesTheExpectedValues)
 
 // In-place operations write b; their runner copies b to out so every case is checked the same way.
 #define IN_PLACE(call)                                                                                                 \
-    [](const float* a, float* b, float* out, int len)                                                                  \
-    {                                                                                                                  \
+    [](const float* a, float* b, float* out, int len) {                                                                \
         (void)a;                                                                                                       \
         const IppStatus status = (call);                                                                               \
         std::copy(b, b + len, out);                                                                                    \
         return status;                                                                                                 \
     }
 #define INTO_OUT(call)                                                                                                 \
-    [](const float* a, float* b, float* out, int len)                                                                  \
-    {                                                                                                                  \
+    [](const float* a, float* b, float* out, int len) {                                                                \
         (void)a;                                                                                                       \
         (void)b;                                                                                                       \
         return (call);                                                                                                 \

@@ -110,7 +110,8 @@ private:
 bool IsResultOfPhotoSize()
 {
     std::vector<unsigned char> header(64);
-    std::ifstream(kResult, std::ios::binary).read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
+    std::ifstream(kResult, std::ios::binary)
+        .read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
     unsigned width = 0, height = 0;
     lodepng::State state;
     return lodepng_inspect(&width, &height, &state, header.data(), header.size()) == 0 && width == kWidth &&

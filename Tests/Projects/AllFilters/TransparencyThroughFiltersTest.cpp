@@ -37,7 +37,9 @@ std::vector<unsigned char> MakeLayer(unsigned bitDepth)
         for (unsigned x = 0; x < kWidth; ++x)
         {
             const unsigned values[4] = {(x * 2 + (y * 7 + x * 13) % 23) % 256, (y * 3 + x) % 256, (x * y) % 200 + 30,
-                                        x < 16 ? 255u : x < 32 ? 0u : (x * 37 + y * 11) % 256};
+                                        x < 16   ? 255u
+                                        : x < 32 ? 0u
+                                                 : (x * 37 + y * 11) % 256};
             for (unsigned value : values)
             {
                 const unsigned sample = bytes == 1 ? value : value * 257 + (x + y) % 200;
@@ -70,8 +72,8 @@ TEST(TransparencyThroughFilters, EveryFilterKeepsTheAlphaChannelByteForByte)
             SCOPED_TRACE(plugin + ", " + std::to_string(bitDepth) + " bits");
             const std::vector<unsigned char> layer = MakeLayer(bitDepth);
             ASSERT_EQ(0u, lodepng::encode("transparent-layer.png", layer, kWidth, kHeight, LCT_RGBA, bitDepth));
-            ASSERT_EQ(kPSNoErr,
-                      RunHostCommand(ParseHostCommandLine({"run", plugin, "transparent-layer.png", "filtered-layer.png"})));
+            ASSERT_EQ(kPSNoErr, RunHostCommand(ParseHostCommandLine(
+                                    {"run", plugin, "transparent-layer.png", "filtered-layer.png"})));
 
             std::vector<unsigned char> png, filtered;
             ASSERT_EQ(0u, lodepng::load_file(png, "filtered-layer.png"));

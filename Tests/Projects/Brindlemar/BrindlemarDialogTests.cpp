@@ -13,43 +13,43 @@
 
 namespace
 {
-    const std::string kProduct = "Brindlemar";
-    enum Control
-    {
-        kOriginalPane = 3,
-        kZoomText = 4,
-        kZoomOut = 6,
-        kDeblurSlider = 11,
-        kThresholdSlider = 12,
-        kResultPane = 13,
-        kDeblurText = 16,
-        kThresholdText = 17,
-        kDeblurArrows = 18,
-        kThresholdArrows = 19,
-        kVersionLine = 100,
-        kCameraStatus = 200
-    };
+const std::string kProduct = "Brindlemar";
+enum Control
+{
+    kOriginalPane = 3,
+    kZoomText = 4,
+    kZoomOut = 6,
+    kDeblurSlider = 11,
+    kThresholdSlider = 12,
+    kResultPane = 13,
+    kDeblurText = 16,
+    kThresholdText = 17,
+    kDeblurArrows = 18,
+    kThresholdArrows = 19,
+    kVersionLine = 100,
+    kCameraStatus = 200
+};
 
-    HostDocument Picture(XExifSource exif = XExifSource::kNone)
+HostDocument Picture(XExifSource exif = XExifSource::kNone)
+{
+    return ReadReferencePicture(std::string(OPTICS_REFERENCE_DIR) + "/input_rgb8.png", exif);
+}
+
+struct BrindlemarDialogProduct
+{
+    static constexpr const char* kName = "Brindlemar";
+    static constexpr const char* kPlugin = BRINDLEMAR_PLUGIN;
+    static HostDocument Picture() { return ::Picture(); }
+};
+
+class BrindlemarDialog : public FilterDialogSuite<BrindlemarDialogProduct>
+{
+protected:
+    void SaveExactly(float amount, float threshold)
     {
-        return ReadReferencePicture(std::string(OPTICS_REFERENCE_DIR) + "/input_rgb8.png", exif);
+        SaveSettings(kProduct, {{"0", ExactText(amount)}, {"1", ExactText(threshold)}, {"2", "0.0204"}});
     }
-
-    struct BrindlemarDialogProduct
-    {
-        static constexpr const char* kName = "Brindlemar";
-        static constexpr const char* kPlugin = BRINDLEMAR_PLUGIN;
-        static HostDocument Picture() { return ::Picture(); }
-    };
-
-    class BrindlemarDialog : public FilterDialogSuite<BrindlemarDialogProduct>
-    {
-    protected:
-        void SaveExactly(float amount, float threshold)
-        {
-            SaveSettings(kProduct, {{"0", ExactText(amount)}, {"1", ExactText(threshold)}, {"2", "0.0204"}});
-        }
-    };
+};
 }
 
 TEST_F(BrindlemarDialog, OpensOnTheDefaultsAndOKSavesThem)
@@ -116,7 +116,8 @@ TEST_F(BrindlemarDialog, OKSavesWhatThePositionsMapToAndTheResultIsTheFiltersOwn
 
 TEST_F(BrindlemarDialog, ArrowsStepByTenAndAStepPastTheEndIsRefusedButRecomputes)
 {
-    const FilterDialogRun stepped = Run({DialogAction::Nudge(kDeblurArrows, 2), DialogAction::Nudge(kThresholdArrows, 5)});
+    const FilterDialogRun stepped =
+        Run({DialogAction::Nudge(kDeblurArrows, 2), DialogAction::Nudge(kThresholdArrows, 5)});
     EXPECT_EQ(253, stepped.Position(kDeblurSlider));
     EXPECT_EQ(50, stepped.Position(kThresholdSlider));
     EXPECT_EQ(SavedText(kDeblurSliderMapping.ValueFromFraction(0.253f)), SavedSettings(kProduct).at("0"));

@@ -60,29 +60,28 @@ TEST_P(BrindlemarMatchesReference, WithinTheRoundingOfTheDeconvolution)
     if (c.threshold)
         SaveSettings("3.25", c.threshold, "0.0204");
     const HostDocument input = ReadReferencePicture(ReferencePath(std::string("input_") + c.mode), c.exif);
-    const HostDocument expected = ReadReferencePicture(ReferencePath(std::string("expected_") + c.mode + "_" + c.expected),
-                                                       XExifSource::kNone);
+    const HostDocument expected =
+        ReadReferencePicture(ReferencePath(std::string("expected_") + c.mode + "_" + c.expected), XExifSource::kNone);
     const HostDocument result = Filtered(input);
     const XSampleDifference difference = CompareDocuments(expected, result, WholeDocument(input));
     EXPECT_LE(difference.largest, kTolerance) << difference.count << " samples differ";
     EXPECT_GT(CompareDocuments(input, result, WholeDocument(input)).count, 0) << "nothing was repaired";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, BrindlemarMatchesReference,
-    testing::Values(ReferenceCase{"grey8", "disc", XExifSource::kNone, nullptr},
-                    ReferenceCase{"grey16", "disc", XExifSource::kNone, nullptr},
-                    ReferenceCase{"rgb8", "disc", XExifSource::kNone, nullptr},
-                    ReferenceCase{"rgb16", "disc", XExifSource::kNone, nullptr},
-                    ReferenceCase{"rgb8", "disc_t025", XExifSource::kNone, "0.25"},
-                    ReferenceCase{"grey16", "disc_t025", XExifSource::kNone, "0.25"},
-                    ReferenceCase{"grey8", "disc_t075", XExifSource::kNone, "0.75"},
-                    ReferenceCase{"grey8", "exif", XExifSource::kBlock, nullptr},
-                    ReferenceCase{"rgb16", "exif", XExifSource::kBlock, nullptr},
-                    ReferenceCase{"rgb8", "photo", XExifSource::kPhotograph, nullptr}),
-    [](const testing::TestParamInfo<ReferenceCase>& info) {
-        return std::string(info.param.mode) + "_" + info.param.expected;
-    });
+INSTANTIATE_TEST_SUITE_P(Models, BrindlemarMatchesReference,
+                         testing::Values(ReferenceCase{"grey8", "disc", XExifSource::kNone, nullptr},
+                                         ReferenceCase{"grey16", "disc", XExifSource::kNone, nullptr},
+                                         ReferenceCase{"rgb8", "disc", XExifSource::kNone, nullptr},
+                                         ReferenceCase{"rgb16", "disc", XExifSource::kNone, nullptr},
+                                         ReferenceCase{"rgb8", "disc_t025", XExifSource::kNone, "0.25"},
+                                         ReferenceCase{"grey16", "disc_t025", XExifSource::kNone, "0.25"},
+                                         ReferenceCase{"grey8", "disc_t075", XExifSource::kNone, "0.75"},
+                                         ReferenceCase{"grey8", "exif", XExifSource::kBlock, nullptr},
+                                         ReferenceCase{"rgb16", "exif", XExifSource::kBlock, nullptr},
+                                         ReferenceCase{"rgb8", "photo", XExifSource::kPhotograph, nullptr}),
+                         [](const testing::TestParamInfo<ReferenceCase>& info) {
+                             return std::string(info.param.mode) + "_" + info.param.expected;
+                         });
 
 TEST_F(BrindlemarThroughHost, HonoursTheFilterRectangle)
 {
@@ -138,7 +137,8 @@ TEST_F(BrindlemarThroughHost, AThresholdAboveTheStrongestEdgeLeavesTheImageUncha
     for (const char* mode : {"grey8", "rgb8", "grey16", "rgb16"})
     {
         SCOPED_TRACE(mode);
-        const HostDocument input = ReadReferencePicture(ReferencePath(std::string("input_") + mode), XExifSource::kNone);
+        const HostDocument input =
+            ReadReferencePicture(ReferencePath(std::string("input_") + mode), XExifSource::kNone);
         EXPECT_EQ(0, CompareDocuments(input, Filtered(input), WholeDocument(input)).count);
     }
 }

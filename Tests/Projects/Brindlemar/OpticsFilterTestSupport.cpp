@@ -36,8 +36,7 @@ HostDocument UniformDocument(int width, int height, int planes, int bytesPerSamp
     return document;
 }
 
-HostDocument RunFilter(PluginModule& plugin, const HostDocument& input, PSOSErr& result,
-                       const HostRunOptions& options)
+HostDocument RunFilter(PluginModule& plugin, const HostDocument& input, PSOSErr& result, const HostRunOptions& options)
 {
     HostDocument document = input;
     FilterHost host(plugin, document);

@@ -17,9 +17,9 @@
 // Where a document's EXIF block comes from.
 enum class XExifSource
 {
-    kNone,       // no EXIF data: the disc model
-    kBlock,      // the reference's block: f/2.8, 3000 pixels per inch on the sensor
-    kPhotograph  // the block of a real photograph (a Canon EOS 20D at f/10)
+    kNone,      // no EXIF data: the disc model
+    kBlock,     // the reference's block: f/2.8, 3000 pixels per inch on the sensor
+    kPhotograph // the block of a real photograph (a Canon EOS 20D at f/10)
 };
 
 // The settings a user saved under SOFTWARE\Pellucine\<product>: floats as text under "0" (amount), "1"
@@ -47,10 +47,7 @@ template <class Product>
 class XOpticsFilterThroughHost : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        plugin = new PluginModule(Product::kPlugin);
-    }
+    static void SetUpTestSuite() { plugin = new PluginModule(Product::kPlugin); }
 
     static void TearDownTestSuite()
     {
@@ -58,15 +55,9 @@ protected:
         plugin = nullptr;
     }
 
-    void SetUp() override
-    {
-        ForgetOpticsSettings(Product::kName);
-    }
+    void SetUp() override { ForgetOpticsSettings(Product::kName); }
 
-    void TearDown() override
-    {
-        ForgetOpticsSettings(Product::kName);
-    }
+    void TearDown() override { ForgetOpticsSettings(Product::kName); }
 
     static void SaveSettings(const std::string& amount, const std::string& threshold, const std::string& secondAmount)
     {

@@ -4,7 +4,7 @@
 
 namespace
 {
-    const int kRange = 1000;
+const int kRange = 1000;
 }
 
 TEST(CorvalenzeNoiseScale, PositionsStrengthsAndTheNumberShown)

@@ -19,10 +19,7 @@ struct ListedUniform
     std::vector<float> values;
     std::size_t taken = 0;
 
-    float operator()()
-    {
-        return values.at(taken++);
-    }
+    float operator()() { return values.at(taken++); }
 };
 
 // 1 - u2 = e^-2 gives rho = 2; u1 = 1/4 puts the pair at angle pi/2: (0, 2).
@@ -33,9 +30,9 @@ TEST(NormalDistribution, GivesEachPairCosineFirstAndKeepsTheSineForTheNextCall)
 {
     ListedUniform uniform{{0.25f, kRhoTwo, 0.5f, kRhoTwo}};
     XNormalDistribution gaussian(1.0f, 3.0f);
-    EXPECT_NEAR(1.0f, gaussian(uniform), 1e-6f);  // 2 cos(pi / 2) x 3 + 1
+    EXPECT_NEAR(1.0f, gaussian(uniform), 1e-6f); // 2 cos(pi / 2) x 3 + 1
     EXPECT_EQ(2u, uniform.taken);
-    EXPECT_NEAR(7.0f, gaussian(uniform), 1e-6f);  // 2 sin(pi / 2) x 3 + 1
+    EXPECT_NEAR(7.0f, gaussian(uniform), 1e-6f); // 2 sin(pi / 2) x 3 + 1
     EXPECT_EQ(2u, uniform.taken);
     EXPECT_NEAR(-5.0f, gaussian(uniform), 1e-6f); // 2 cos(pi) x 3 + 1
     EXPECT_EQ(4u, uniform.taken);
@@ -70,7 +67,7 @@ TEST(NormalDistribution, MinimalStandardEngineThroughUniformFloats)
 
     boost::uniform_01<boost::minstd_rand, float> fresh(engine); // the copy of the engine starts again
     XNormalDistribution gaussian(0.1f, 0.5f);
-    const float expected[] = {0.750812888f, 0.103860527f, 0.0766979083f, 0.644302428f,
+    const float expected[] = {0.750812888f,  0.103860527f,  0.0766979083f, 0.644302428f,
                               -0.639810801f, -0.976037264f, -0.447027504f, -0.475127846f};
     for (float value : expected)
         EXPECT_NEAR(value, gaussian(fresh), 2e-6f);

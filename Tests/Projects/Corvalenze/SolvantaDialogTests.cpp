@@ -14,33 +14,33 @@
 
 namespace
 {
-    const std::string kProduct = "Solvanta";
-    enum Control
-    {
-        kOriginalPane = 3,
-        kBlurSlider = 11,
-        kResultPane = 13,
-        kBlurText = 16,
-        kBlurArrows = 18,
-        kNoiseSlider = 21,
-        kNoiseText = 22,
-        kNoiseArrows = 23,
-        kVersionLine = 100
-    };
+const std::string kProduct = "Solvanta";
+enum Control
+{
+    kOriginalPane = 3,
+    kBlurSlider = 11,
+    kResultPane = 13,
+    kBlurText = 16,
+    kBlurArrows = 18,
+    kNoiseSlider = 21,
+    kNoiseText = 22,
+    kNoiseArrows = 23,
+    kVersionLine = 100
+};
 
-    HostDocument Picture()
-    {
-        return ReadReferencePicture(std::string(OPTICS_REFERENCE_DIR) + "/input_rgb8.png", XExifSource::kNone);
-    }
+HostDocument Picture()
+{
+    return ReadReferencePicture(std::string(OPTICS_REFERENCE_DIR) + "/input_rgb8.png", XExifSource::kNone);
+}
 
-    struct SolvantaDialogProduct
-    {
-        static constexpr const char* kName = "Solvanta";
-        static constexpr const char* kPlugin = SOLVANTA_PLUGIN;
-        static HostDocument Picture() { return ::Picture(); }
-    };
+struct SolvantaDialogProduct
+{
+    static constexpr const char* kName = "Solvanta";
+    static constexpr const char* kPlugin = SOLVANTA_PLUGIN;
+    static HostDocument Picture() { return ::Picture(); }
+};
 
-    using SolvantaDialog = FilterDialogSuite<SolvantaDialogProduct>;
+using SolvantaDialog = FilterDialogSuite<SolvantaDialogProduct>;
 }
 
 TEST_F(SolvantaDialog, OpensOnTheDefaultsAndOKSavesThem)
@@ -63,7 +63,8 @@ TEST_F(SolvantaDialog, TheNoiseTrackbarCoversAStrengthOfUpToANinth)
     EXPECT_EQ("10.0", full.Text(kNoiseText));
     EXPECT_EQ(SavedText(1.0f / 9.0f), SavedSettings(kProduct).at("2"));
 
-    const FilterDialogRun none = Run({DialogAction::SetTrackbar(kNoiseSlider, 0), DialogAction::Nudge(kNoiseArrows, -1)});
+    const FilterDialogRun none =
+        Run({DialogAction::SetTrackbar(kNoiseSlider, 0), DialogAction::Nudge(kNoiseArrows, -1)});
     EXPECT_EQ(0, none.Position(kNoiseSlider));
     EXPECT_EQ("0.0", none.Text(kNoiseText));
     EXPECT_EQ("0", SavedSettings(kProduct).at("2"));

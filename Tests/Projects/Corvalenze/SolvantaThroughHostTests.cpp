@@ -35,10 +35,7 @@ struct SolvantaProduct
 class SolvantaThroughHost : public XOpticsFilterThroughHost<SolvantaProduct>
 {
 protected:
-    static void SaveNoise(const std::string& noise)
-    {
-        SaveSettings("3.25", "0", noise);
-    }
+    static void SaveNoise(const std::string& noise) { SaveSettings("3.25", "0", noise); }
 };
 
 TEST_F(SolvantaThroughHost, PropertyListNamesTheProduct)
@@ -65,8 +62,8 @@ TEST_P(SolvantaMatchesReference, EveryPlaneBlurred)
     const ReferenceCase c = GetParam();
     SaveNoise("0");
     const HostDocument input = ReadReferencePicture(PicturePath(std::string("input_") + c.mode), c.exif);
-    const HostDocument expected = ReadReferencePicture(ExpectedPath(std::string("expected_") + c.mode + "_" + c.expected),
-                                                       XExifSource::kNone);
+    const HostDocument expected =
+        ReadReferencePicture(ExpectedPath(std::string("expected_") + c.mode + "_" + c.expected), XExifSource::kNone);
     const HostDocument result = Filtered(input);
     const XSampleDifference difference = CompareDocuments(expected, result, WholeDocument(input));
     EXPECT_LE(difference.largest, 1) << difference.count << " samples differ";

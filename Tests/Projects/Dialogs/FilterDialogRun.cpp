@@ -10,18 +10,18 @@
 
 namespace
 {
-    const char* const kSettingsRoot = "SOFTWARE\\Pellucine\\";
+const char* const kSettingsRoot = "SOFTWARE\\Pellucine\\";
 
-    HostRunOptions DialogOptions(const std::vector<DialogAction>& actions, bool cancel)
-    {
-        HostRunOptions options;
-        options.showDialog = true;
-        options.actions = actions;
-        options.cancelDialog = cancel;
-        // Capturing makes the driver keep the controls and the pixels after the actions.
-        options.captureDialog = true;
-        return options;
-    }
+HostRunOptions DialogOptions(const std::vector<DialogAction>& actions, bool cancel)
+{
+    HostRunOptions options;
+    options.showDialog = true;
+    options.actions = actions;
+    options.cancelDialog = cancel;
+    // Capturing makes the driver keep the controls and the pixels after the actions.
+    options.captureDialog = true;
+    return options;
+}
 }
 
 FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input,
@@ -40,13 +40,14 @@ FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input
 
 bool FilterDialogRun::HasControl(int id) const
 {
-    return std::any_of(controls.begin(), controls.end(), [id](const ControlState& control) { return control.id == id; });
+    return std::any_of(controls.begin(), controls.end(),
+                       [id](const ControlState& control) { return control.id == id; });
 }
 
 const ControlState& FilterDialogRun::Control(int id) const
 {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [id](const ControlState& control) { return control.id == id; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [id](const ControlState& control) { return control.id == id; });
     if (found == controls.end())
     {
         ADD_FAILURE() << "the dialog has no control " << id;
@@ -113,8 +114,8 @@ std::map<std::string, std::string> SavedSettings(const std::string& product)
 void SaveSettings(const std::string& product, const std::map<std::string, std::string>& texts)
 {
     HKEY key = 0;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, (kSettingsRoot + product).c_str(), 0, 0, 0,
-                                             KEY_WRITE, 0, &key, 0));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegCreateKeyExA(HKEY_CURRENT_USER, (kSettingsRoot + product).c_str(), 0, 0, 0, KEY_WRITE, 0, &key, 0));
     for (const auto& entry : texts)
         RegSetValueExA(key, entry.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(entry.second.c_str()),
                        DWORD(entry.second.size() + 1));

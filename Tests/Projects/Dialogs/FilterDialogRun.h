@@ -60,33 +60,18 @@ std::string ExactText(float value);
 std::string SavedText(float value);
 
 // Tests of one filter's dialog. Product gives the registry key's name (kName), the built
-// plug-in (kPlugin) and, for Run, the picture its tests usually open (Picture). The plug-in is loaded once for the suite, as a host keeps it loaded, and the
-// product's saved settings are forgotten before and after every test.
+// plug-in (kPlugin) and, for Run, the picture its tests usually open (Picture). The plug-in is loaded once for the
+// suite, as a host keeps it loaded, and the product's saved settings are forgotten before and after every test.
 template <class Product>
 class FilterDialogSuite : public testing::Test
 {
 protected:
-    FilterDialogSuite()
-    {
-        ForgetSettings(Product::kName);
-    }
-    ~FilterDialogSuite() override
-    {
-        ForgetSettings(Product::kName);
-    }
+    FilterDialogSuite() { ForgetSettings(Product::kName); }
+    ~FilterDialogSuite() override { ForgetSettings(Product::kName); }
 
-    static void SetUpTestSuite()
-    {
-        plugin.reset(new PluginModule(Product::kPlugin));
-    }
-    static void TearDownTestSuite()
-    {
-        plugin.reset();
-    }
-    static PluginModule& Plugin()
-    {
-        return *plugin;
-    }
+    static void SetUpTestSuite() { plugin.reset(new PluginModule(Product::kPlugin)); }
+    static void TearDownTestSuite() { plugin.reset(); }
+    static PluginModule& Plugin() { return *plugin; }
 
     // A run of the dialog on the picture; the actions must all be possible.
     static FilterDialogRun RunOn(const HostDocument& picture, const std::vector<DialogAction>& actions,

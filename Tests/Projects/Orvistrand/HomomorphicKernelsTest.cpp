@@ -8,29 +8,29 @@
 
 namespace
 {
-    // Brightness-like samples in [0, 1], zero included, reproducible without a seed.
-    std::vector<float> Samples(int n)
+// Brightness-like samples in [0, 1], zero included, reproducible without a seed.
+std::vector<float> Samples(int n)
+{
+    std::vector<float> samples(n);
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < n; ++i)
     {
-        std::vector<float> samples(n);
-        std::uint32_t state = 12345u;
-        for (int i = 0; i < n; ++i)
-        {
-            state = state * 1664525u + 1013904223u;
-            samples[i] = i % 17 == 0 ? 0.0f : float(state >> 8) / float(1 << 24);
-        }
-        return samples;
+        state = state * 1664525u + 1013904223u;
+        samples[i] = i % 17 == 0 ? 0.0f : float(state >> 8) / float(1 << 24);
     }
+    return samples;
+}
 
-    // Every kind that runs the loops, and the kind that runs the primitives.
-    const int kLoopKinds[] = {4, 3, -1};
-    const int kPrimitivesKind = 2;
+// Every kind that runs the loops, and the kind that runs the primitives.
+const int kLoopKinds[] = {4, 3, -1};
+const int kPrimitivesKind = 2;
 
-    void ExpectClose(const std::vector<float>& expected, const std::vector<float>& actual, float relative)
-    {
-        ASSERT_EQ(expected.size(), actual.size());
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            ASSERT_NEAR(expected[i], actual[i], relative * std::fabs(expected[i]) + 1e-7f) << "element " << i;
-    }
+void ExpectClose(const std::vector<float>& expected, const std::vector<float>& actual, float relative)
+{
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_NEAR(expected[i], actual[i], relative * std::fabs(expected[i]) + 1e-7f) << "element " << i;
+}
 }
 
 TEST(HomomorphicKernels, LoopsAndPrimitivesAgree)

@@ -6,7 +6,7 @@
 
 namespace
 {
-    const int kRange = 1000;
+const int kRange = 1000;
 }
 
 TEST(OrvistrandSliderScales, RadiusFromPositionAndTheNumbersShown)
@@ -19,12 +19,8 @@ TEST(OrvistrandSliderScales, RadiusFromPositionAndTheNumbersShown)
         int shownWhileMoving;
     };
     const Case cases[] = {
-        {0, 0.0f, 0, 0},
-        {600, 60.0f, 60, 60},
-        {605, 60.5f, 60, 60},
-        {1, 0.1f, 0, 0},
-        {999, 99.9f, 99, 99},
-        {1000, 100.0f, 100, 100},
+        {0, 0.0f, 0, 0}, {600, 60.0f, 60, 60}, {605, 60.5f, 60, 60},
+        {1, 0.1f, 0, 0}, {999, 99.9f, 99, 99}, {1000, 100.0f, 100, 100},
     };
     for (const Case& c : cases)
     {

@@ -10,67 +10,67 @@
 
 namespace
 {
-    const std::string kProduct = "Wendlemoore";
-    enum Control
-    {
-        kZoomText = 4,
-        kZoomOut = 6,
-        kOriginalPane = 3,
-        kRadiusSlider = 11,
-        kAmountSlider = 12,
-        kResultPane = 13,
-        kRadiusText = 16,
-        kAmountText = 17,
-        kRadiusArrows = 22,
-        kAmountArrows = 23,
-        kVersionLine = 100
-    };
+const std::string kProduct = "Wendlemoore";
+enum Control
+{
+    kZoomText = 4,
+    kZoomOut = 6,
+    kOriginalPane = 3,
+    kRadiusSlider = 11,
+    kAmountSlider = 12,
+    kResultPane = 13,
+    kRadiusText = 16,
+    kAmountText = 17,
+    kRadiusArrows = 22,
+    kAmountArrows = 23,
+    kVersionLine = 100
+};
 
-    // Brightness falling off towards the corners under a fine pattern: what the filter evens out.
-    HostDocument ShadedPicture()
-    {
-        HostDocument picture(320, 240, 3, 1);
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x)
-            {
-                const int shade = 40 + (x * (319 - x) / 160 + y * (239 - y) / 120) / 2;
-                const int detail = ((x / 4 + y / 4) % 2) * 30;
-                picture.SetSample(x, y, 0, uint16_t(shade + detail));
-                picture.SetSample(x, y, 1, uint16_t(shade));
-                picture.SetSample(x, y, 2, uint16_t(shade / 2 + detail));
-            }
-        return picture;
-    }
+// Brightness falling off towards the corners under a fine pattern: what the filter evens out.
+HostDocument ShadedPicture()
+{
+    HostDocument picture(320, 240, 3, 1);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+        {
+            const int shade = 40 + (x * (319 - x) / 160 + y * (239 - y) / 120) / 2;
+            const int detail = ((x / 4 + y / 4) % 2) * 30;
+            picture.SetSample(x, y, 0, uint16_t(shade + detail));
+            picture.SetSample(x, y, 1, uint16_t(shade));
+            picture.SetSample(x, y, 2, uint16_t(shade / 2 + detail));
+        }
+    return picture;
+}
 
-    // The same shading as a 16-bit greyscale document (the host's 16-bit scale reaches 32768).
-    HostDocument ShadedGreyPicture16()
-    {
-        const HostDocument colour = ShadedPicture();
-        HostDocument grey(colour.Width(), colour.Height(), 1, 2);
-        for (int y = 0; y < grey.Height(); ++y)
-            for (int x = 0; x < grey.Width(); ++x)
-                grey.SetSample(x, y, 0, uint16_t(colour.Sample(x, y, 1) * 128));
-        return grey;
-    }
+// The same shading as a 16-bit greyscale document (the host's 16-bit scale reaches 32768).
+HostDocument ShadedGreyPicture16()
+{
+    const HostDocument colour = ShadedPicture();
+    HostDocument grey(colour.Width(), colour.Height(), 1, 2);
+    for (int y = 0; y < grey.Height(); ++y)
+        for (int x = 0; x < grey.Width(); ++x)
+            grey.SetSample(x, y, 0, uint16_t(colour.Sample(x, y, 1) * 128));
+    return grey;
+}
 
-    struct WendlemooreDialogProduct
-    {
-        static constexpr const char* kName = "Wendlemoore";
-        static constexpr const char* kPlugin = WENDLEMOORE_PLUGIN;
-        static HostDocument Picture() { return ShadedPicture(); }
-    };
+struct WendlemooreDialogProduct
+{
+    static constexpr const char* kName = "Wendlemoore";
+    static constexpr const char* kPlugin = WENDLEMOORE_PLUGIN;
+    static HostDocument Picture() { return ShadedPicture(); }
+};
 
-    using WendlemooreDialog = FilterDialogSuite<WendlemooreDialogProduct>;
+using WendlemooreDialog = FilterDialogSuite<WendlemooreDialogProduct>;
 
-    struct SavedCase
-    {
-        const char* radius;
-        const char* amount;
-        int radiusPosition;
-        int amountPosition;
-        const char* radiusText;
-        const char* amountText;
-    };
+struct SavedCase
+{
+    const char* radius;
+    const char* amount;
+    int radiusPosition;
+    int amountPosition;
+    const char* radiusText;
+    const char* amountText;
+};
 }
 
 TEST_F(WendlemooreDialog, OpensOnTheDefaultsAndOKSavesThem)

@@ -22,122 +22,113 @@
 
 namespace
 {
-    const char* const kSettingsKey = "SOFTWARE\\Pellucine\\Wendlemoore";
-    const PSRect kReferenceFilterRect = {30, 40, 100, 300}; // top, left, bottom, right (make_reference.py)
+const char* const kSettingsKey = "SOFTWARE\\Pellucine\\Wendlemoore";
+const PSRect kReferenceFilterRect = {30, 40, 100, 300}; // top, left, bottom, right (make_reference.py)
 
-    bool Inside(const PSRect& rect, int x, int y)
+bool Inside(const PSRect& rect, int x, int y)
+{
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+std::string ReferencePath(const std::string& name)
+{
+    return std::string(ORVISTRAND_REFERENCE_DIR) + "/" + name + ".pnm";
+}
+
+// A binary PNM (P5 grey or P6 RGB) of maxval 255 or 32768, the host's full scales.
+HostDocument ReadPnm(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    file >> magic >> width >> height >> maximum;
+    file.get();
+    const int planes = magic == "P6" ? 3 : 1;
+    const int bytes = maximum > 255 ? 2 : 1;
+    HostDocument document(width, height, planes, bytes);
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (data.size() != std::size_t(width) * height * planes * bytes)
+        throw std::runtime_error("short PNM data in " + path);
+    std::size_t at = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int plane = 0; plane < planes; ++plane, at += bytes)
+                document.SetSample(x, y, plane, bytes == 1 ? data[at] : uint16_t(data[at] << 8 | data[at + 1]));
+    return document;
+}
+
+// The settings a user saved, as the registry holds them: floats as text, the flag as a number.
+void SaveSettings(const std::string& radius, const std::string& amount)
+{
+    HKEY key = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
+    const auto setText = [key](const char* name, const std::string& text) {
+        RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1));
+    };
+    setText("0", radius);
+    setText("1", amount);
+    setText("2", "0.5");
+    const DWORD flag = 0;
+    RegSetValueExA(key, "3", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), sizeof flag);
+    RegCloseKey(key);
+}
+
+void ForgetSettings()
+{
+    ::ForgetSettings("Wendlemoore");
+}
+
+// Over the whole of the expected document.
+XSampleDifference Compare(const HostDocument& expected, const HostDocument& actual)
+{
+    return CompareDocuments(expected, actual, WholeDocument(expected));
+}
+
+class WendlemooreThroughHost : public testing::Test
+{
+protected:
+    // One load for all runs, as a host keeps a plug-in loaded: the transforms keep
+    // their plans from run to run, so equal inputs give equal results.
+    static void SetUpTestSuite() { plugin = new PluginModule(WENDLEMOORE_PLUGIN); }
+
+    static void TearDownTestSuite()
     {
-        return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+        delete plugin;
+        plugin = nullptr;
     }
 
-    std::string ReferencePath(const std::string& name)
+    void SetUp() override { ForgetSettings(); }
+
+    void TearDown() override { ForgetSettings(); }
+
+    // Start without Parameters: no dialog, the saved settings or the defaults.
+    static PSOSErr Run(HostDocument& document, const HostRunOptions& options = HostRunOptions())
     {
-        return std::string(ORVISTRAND_REFERENCE_DIR) + "/" + name + ".pnm";
+        FilterHost host(*plugin, document);
+        return host.Run(options);
     }
 
-    // A binary PNM (P5 grey or P6 RGB) of maxval 255 or 32768, the host's full scales.
-    HostDocument ReadPnm(const std::string& path)
+    static HostDocument Filtered(const std::string& input, const HostRunOptions& options = HostRunOptions())
     {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            throw std::runtime_error("cannot open " + path);
-        std::string magic;
-        int width = 0, height = 0, maximum = 0;
-        file >> magic >> width >> height >> maximum;
-        file.get();
-        const int planes = magic == "P6" ? 3 : 1;
-        const int bytes = maximum > 255 ? 2 : 1;
-        HostDocument document(width, height, planes, bytes);
-        const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (data.size() != std::size_t(width) * height * planes * bytes)
-            throw std::runtime_error("short PNM data in " + path);
-        std::size_t at = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int plane = 0; plane < planes; ++plane, at += bytes)
-                    document.SetSample(x, y, plane, bytes == 1 ? data[at] : uint16_t(data[at] << 8 | data[at + 1]));
+        HostDocument document = ReadPnm(ReferencePath(input));
+        EXPECT_EQ(kPSNoErr, Run(document, options));
         return document;
     }
 
-    // The settings a user saved, as the registry holds them: floats as text, the flag as a number.
-    void SaveSettings(const std::string& radius, const std::string& amount)
+    static HostRunOptions WithFilterRect(PSRect rect)
     {
-        HKEY key = 0;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, 0, 0, KEY_WRITE, 0, &key, 0));
-        const auto setText = [key](const char* name, const std::string& text) {
-            RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1));
-        };
-        setText("0", radius);
-        setText("1", amount);
-        setText("2", "0.5");
-        const DWORD flag = 0;
-        RegSetValueExA(key, "3", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), sizeof flag);
-        RegCloseKey(key);
+        HostRunOptions options;
+        options.hasFilterRect = true;
+        options.filterRect = rect;
+        return options;
     }
 
-    void ForgetSettings()
-    {
-        ::ForgetSettings("Wendlemoore");
-    }
+    static PluginModule* plugin;
+};
 
-    // Over the whole of the expected document.
-    XSampleDifference Compare(const HostDocument& expected, const HostDocument& actual)
-    {
-        return CompareDocuments(expected, actual, WholeDocument(expected));
-    }
-
-    class WendlemooreThroughHost : public testing::Test
-    {
-    protected:
-        // One load for all runs, as a host keeps a plug-in loaded: the transforms keep
-        // their plans from run to run, so equal inputs give equal results.
-        static void SetUpTestSuite()
-        {
-            plugin = new PluginModule(WENDLEMOORE_PLUGIN);
-        }
-
-        static void TearDownTestSuite()
-        {
-            delete plugin;
-            plugin = nullptr;
-        }
-
-        void SetUp() override
-        {
-            ForgetSettings();
-        }
-
-        void TearDown() override
-        {
-            ForgetSettings();
-        }
-
-        // Start without Parameters: no dialog, the saved settings or the defaults.
-        static PSOSErr Run(HostDocument& document, const HostRunOptions& options = HostRunOptions())
-        {
-            FilterHost host(*plugin, document);
-            return host.Run(options);
-        }
-
-        static HostDocument Filtered(const std::string& input, const HostRunOptions& options = HostRunOptions())
-        {
-            HostDocument document = ReadPnm(ReferencePath(input));
-            EXPECT_EQ(kPSNoErr, Run(document, options));
-            return document;
-        }
-
-        static HostRunOptions WithFilterRect(PSRect rect)
-        {
-            HostRunOptions options;
-            options.hasFilterRect = true;
-            options.filterRect = rect;
-            return options;
-        }
-
-        static PluginModule* plugin;
-    };
-
-    PluginModule* WendlemooreThroughHost::plugin = nullptr;
+PluginModule* WendlemooreThroughHost::plugin = nullptr;
 }
 
 TEST_F(WendlemooreThroughHost, PropertyListNamesTheProduct)
@@ -217,7 +208,8 @@ TEST_F(WendlemooreThroughHost, HonoursTheSelection)
                 if (document.SelectionAt(x, y) == 0)
                     ASSERT_EQ(input.Sample(x, y, plane), document.Sample(x, y, plane)) << x << ", " << y;
                 else
-                    largest = std::max(largest, std::abs(int(expected.Sample(x, y, plane)) - int(document.Sample(x, y, plane))));
+                    largest = std::max(largest,
+                                       std::abs(int(expected.Sample(x, y, plane)) - int(document.Sample(x, y, plane))));
             }
     EXPECT_LE(largest, 1);
 }

@@ -9,58 +9,52 @@
 
 namespace
 {
-    const double kPi = 3.14159265358979323846;
-    const float kLogOffset = 1e-6f;
+const double kPi = 3.14159265358979323846;
+const float kLogOffset = 1e-6f;
 
-    // The transfer function as defined, in double precision.
-    double HighEmphasis(double radius, double amount, int fx, int fy)
+// The transfer function as defined, in double precision.
+double HighEmphasis(double radius, double amount, int fx, int fy)
+{
+    const double sigma = 512.0 / radius;
+    return 1.0 - amount * std::exp(-(double(fx) * fx + double(fy) * fy) / (2.0 * sigma * sigma));
+}
+
+// Storage column or row c holds frequency c below 256 and c - 512 above.
+int FrequencyOf(int storageIndex)
+{
+    return storageIndex < 256 ? storageIndex : storageIndex - 512;
+}
+
+class XHomomorphicFilterFixture : public testing::Test
+{
+protected:
+    XHomomorphicFilterFixture() : filter(XMathVector<2, int>{{512, 512}}) {}
+
+    float TransferAt(int column, int row)
     {
-        const double sigma = 512.0 / radius;
-        return 1.0 - amount * std::exp(-(double(fx) * fx + double(fy) * fy) / (2.0 * sigma * sigma));
+        XRasterBufferLock<2, float> lock(&filter.GetTransfer());
+        return lock.GetData()[row * 512 + column];
     }
 
-    // Storage column or row c holds frequency c below 256 and c - 512 above.
-    int FrequencyOf(int storageIndex)
+    XHomomorphicFilter filter;
+};
+
+// A 512 x 512 window over [-90, 422) and the 332 x 332 region at (0, 0) it is centred on.
+struct WindowAndRegion
+{
+    WindowAndRegion() : window(XMathRect{-90, -90, 422, 422}), region(XMathRect{0, 0, 332, 332}) {}
+
+    template <class Brightness>
+    void Fill(Brightness brightness)
     {
-        return storageIndex < 256 ? storageIndex : storageIndex - 512;
+        for (int y = -90; y < 422; ++y)
+            for (int x = -90; x < 422; ++x)
+                window.At(x, y) = float(brightness(x, y));
     }
 
-    class XHomomorphicFilterFixture : public testing::Test
-    {
-    protected:
-        XHomomorphicFilterFixture()
-            : filter(XMathVector<2, int>{{512, 512}})
-        {
-        }
-
-        float TransferAt(int column, int row)
-        {
-            XRasterBufferLock<2, float> lock(&filter.GetTransfer());
-            return lock.GetData()[row * 512 + column];
-        }
-
-        XHomomorphicFilter filter;
-    };
-
-    // A 512 x 512 window over [-90, 422) and the 332 x 332 region at (0, 0) it is centred on.
-    struct WindowAndRegion
-    {
-        WindowAndRegion()
-            : window(XMathRect{-90, -90, 422, 422}), region(XMathRect{0, 0, 332, 332})
-        {
-        }
-
-        template <class Brightness>
-        void Fill(Brightness brightness)
-        {
-            for (int y = -90; y < 422; ++y)
-                for (int x = -90; x < 422; ++x)
-                    window.At(x, y) = float(brightness(x, y));
-        }
-
-        XLockedRasterBuffer<2, float> window;
-        XLockedRasterBuffer<2, float> region;
-    };
+    XLockedRasterBuffer<2, float> window;
+    XLockedRasterBuffer<2, float> region;
+};
 }
 
 TEST_F(XHomomorphicFilterFixture, TransferHoldsTheGaussianHighEmphasisInNaturalFrequencyOrder)
@@ -153,7 +147,9 @@ TEST_F(XHomomorphicFilterFixture, ScalesTheLogarithmsSpectrumByTheTransfer)
 {
     const double mean = std::log(0.3);
     const double wave = 0.5;
-    const auto logBrightness = [=](int x, int y) { return mean + wave * std::cos(2.0 * kPi * (8.0 * x + 3.0 * y) / 512.0); };
+    const auto logBrightness = [=](int x, int y) {
+        return mean + wave * std::cos(2.0 * kPi * (8.0 * x + 3.0 * y) / 512.0);
+    };
     WindowAndRegion rasters;
     rasters.Fill([&](int x, int y) { return std::exp(logBrightness(x, y)); });
 
@@ -187,7 +183,9 @@ TEST_P(XHomomorphicFilterClosedForm, GivesThePowerLaw)
     const ClosedFormCase c = GetParam();
     WindowAndRegion rasters;
     // Brightness with edges and black pixels, which amount 0 and radius 0 pass through exactly.
-    const auto brightness = [](int x, int y) { return ((x + 700) / 7 + (y + 500) / 5) % 4 / 3.0 * (0.5 + 0.5 * std::sin(x * 0.05)); };
+    const auto brightness = [](int x, int y) {
+        return ((x + 700) / 7 + (y + 500) / 5) % 4 / 3.0 * (0.5 + 0.5 * std::sin(x * 0.05));
+    };
     rasters.Fill(brightness);
 
     filter.Build(c.radius, c.amount);

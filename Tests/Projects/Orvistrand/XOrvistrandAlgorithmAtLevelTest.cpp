@@ -19,82 +19,78 @@
 
 namespace
 {
-    PixelExchange* exchange = nullptr;
+PixelExchange* exchange = nullptr;
 
-    PSOSErr PS_HOST_API AdvanceState()
+PSOSErr PS_HOST_API AdvanceState()
+{
+    return exchange->Advance();
+}
+
+// A 200 x 120 grey document with shadows, and a record through which the
+// framework's locks ask the host for its pixels.
+class XOrvistrandAlgorithmAtLevel : public testing::Test
+{
+protected:
+    XOrvistrandAlgorithmAtLevel() : document(200, 120, 1, 1), record()
     {
-        return exchange->Advance();
+        for (int y = 0; y < document.Height(); ++y)
+            for (int x = 0; x < document.Width(); ++x)
+                document.SetSample(x, y, 0, uint16_t((x * 7 + y * 3) % 200 * (x + 20) / 220));
     }
 
-    // A 200 x 120 grey document with shadows, and a record through which the
-    // framework's locks ask the host for its pixels.
-    class XOrvistrandAlgorithmAtLevel : public testing::Test
+    ~XOrvistrandAlgorithmAtLevel() override { exchange = nullptr; }
+
+    // Serves `served` through a fresh record, which the returned lock holds.
+    XPSFilterRecordLock* Serve(const HostDocument& served)
     {
-    protected:
-        XOrvistrandAlgorithmAtLevel()
-            : document(200, 120, 1, 1), record()
-        {
-            for (int y = 0; y < document.Height(); ++y)
-                for (int x = 0; x < document.Width(); ++x)
-                    document.SetSample(x, y, 0, uint16_t((x * 7 + y * 3) % 200 * (x + 20) / 220));
-        }
+        lock.reset();
+        output.reset(new HostDocument(served));
+        record = FilterRecord();
+        record.imageSize = PSPoint{int16_t(served.Height()), int16_t(served.Width())};
+        record.planes = 1;
+        record.filterRect = PSRect{0, 0, int16_t(served.Height()), int16_t(served.Width())};
+        record.imageMode = kPSModeGrayScale;
+        record.advanceState = AdvanceState;
+        record.inputRate = kPSFixedOne;
+        record.maskRate = kPSFixedOne;
+        pixels.reset(new PixelExchange(served, *output, record));
+        exchange = pixels.get();
+        lock.reset(new XPSFilterRecordLock(&record, kPSSelectorStart));
+        return lock.get();
+    }
 
-        ~XOrvistrandAlgorithmAtLevel() override
-        {
-            exchange = nullptr;
-        }
+    // The tile `region` filtered at a level, as 8-bit grey samples.
+    std::vector<unsigned char> Filtered(const XMathRect& region, int level, float radius, float amount)
+    {
+        std::vector<unsigned char> result(std::size_t(region.Width()) * region.Height(), 0);
+        XPSPixelMap map(region, kPSModeGrayScale, result.data());
+        XWendlemooreParameters parameters(radius, amount, 0.5f, 0.0f);
+        algorithm.ProcessTile(map, level, parameters, true);
+        return result;
+    }
 
-        // Serves `served` through a fresh record, which the returned lock holds.
-        XPSFilterRecordLock* Serve(const HostDocument& served)
-        {
-            lock.reset();
-            output.reset(new HostDocument(served));
-            record = FilterRecord();
-            record.imageSize = PSPoint{int16_t(served.Height()), int16_t(served.Width())};
-            record.planes = 1;
-            record.filterRect = PSRect{0, 0, int16_t(served.Height()), int16_t(served.Width())};
-            record.imageMode = kPSModeGrayScale;
-            record.advanceState = AdvanceState;
-            record.inputRate = kPSFixedOne;
-            record.maskRate = kPSFixedOne;
-            pixels.reset(new PixelExchange(served, *output, record));
-            exchange = pixels.get();
-            lock.reset(new XPSFilterRecordLock(&record, kPSSelectorStart));
-            return lock.get();
-        }
+    // The document at level -1, reduced here rather than by the host: each sample the mean
+    // of its 2 x 2 block, halves rounded up.
+    HostDocument HalfSize() const
+    {
+        HostDocument half(document.Width() / 2, document.Height() / 2, 1, 1);
+        for (int y = 0; y < half.Height(); ++y)
+            for (int x = 0; x < half.Width(); ++x)
+            {
+                const int sum = document.Sample(2 * x, 2 * y, 0) + document.Sample(2 * x + 1, 2 * y, 0) +
+                                document.Sample(2 * x, 2 * y + 1, 0) + document.Sample(2 * x + 1, 2 * y + 1, 0);
+                half.SetSample(x, y, 0, std::uint16_t((sum + 2) / 4));
+            }
+        return half;
+    }
 
-        // The tile `region` filtered at a level, as 8-bit grey samples.
-        std::vector<unsigned char> Filtered(const XMathRect& region, int level, float radius, float amount)
-        {
-            std::vector<unsigned char> result(std::size_t(region.Width()) * region.Height(), 0);
-            XPSPixelMap map(region, kPSModeGrayScale, result.data());
-            XWendlemooreParameters parameters(radius, amount, 0.5f, 0.0f);
-            algorithm.ProcessTile(map, level, parameters, true);
-            return result;
-        }
-
-        // The document at level -1, reduced here rather than by the host: each sample the mean
-        // of its 2 x 2 block, halves rounded up.
-        HostDocument HalfSize() const
-        {
-            HostDocument half(document.Width() / 2, document.Height() / 2, 1, 1);
-            for (int y = 0; y < half.Height(); ++y)
-                for (int x = 0; x < half.Width(); ++x)
-                {
-                    const int sum = document.Sample(2 * x, 2 * y, 0) + document.Sample(2 * x + 1, 2 * y, 0) +
-                                    document.Sample(2 * x, 2 * y + 1, 0) + document.Sample(2 * x + 1, 2 * y + 1, 0);
-                    half.SetSample(x, y, 0, std::uint16_t((sum + 2) / 4));
-                }
-            return half;
-        }
-
-        HostDocument document;
-        XOrvistrandAlgorithm algorithm;
-        std::unique_ptr<HostDocument> output;
-        FilterRecord record;
-        std::unique_ptr<PixelExchange> pixels;
-        std::unique_ptr<XPSFilterRecordLock> lock;
-    };
+    HostDocument document;
+    XOrvistrandAlgorithm algorithm;
+    std::unique_ptr<HostDocument> output;
+    FilterRecord record;
+    std::unique_ptr<PixelExchange> pixels;
+    std::unique_ptr<XPSFilterRecordLock> lock;
+};
 }
 
 // Radius 0 and amount 0.3 make each brightness x of the level's image (x + 1e-6)^0.7.

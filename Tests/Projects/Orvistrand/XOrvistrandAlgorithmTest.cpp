@@ -10,25 +10,19 @@
 
 namespace
 {
-    // Parameters of another product: the algorithm refuses them.
-    class XOtherParameters : public XSelfDescriber
+// Parameters of another product: the algorithm refuses them.
+class XOtherParameters : public XSelfDescriber
+{
+public:
+    boost::shared_ptr<XDataHolder> Describe() const override { return boost::shared_ptr<XDataHolder>(); }
+
+    boost::shared_ptr<XSelfDescriber> Clone() const override
     {
-    public:
-        boost::shared_ptr<XDataHolder> Describe() const override
-        {
-            return boost::shared_ptr<XDataHolder>();
-        }
+        return boost::shared_ptr<XSelfDescriber>(new XOtherParameters());
+    }
 
-        boost::shared_ptr<XSelfDescriber> Clone() const override
-        {
-            return boost::shared_ptr<XSelfDescriber>(new XOtherParameters());
-        }
-
-        boost::shared_ptr<XSelfDescriber> CreateFromDescription(const XDataHolder&) const override
-        {
-            return Clone();
-        }
-    };
+    boost::shared_ptr<XSelfDescriber> CreateFromDescription(const XDataHolder&) const override { return Clone(); }
+};
 }
 
 struct TileCase

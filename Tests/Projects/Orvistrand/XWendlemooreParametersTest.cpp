@@ -10,21 +10,21 @@
 
 namespace
 {
-    boost::shared_ptr<XDataHolder> StoredSettings(float radius, float amount, float thirdValue, bool flag)
-    {
-        boost::shared_ptr<XDataHolder> holder = CreateDataHolder();
-        holder->SetFloat(0, radius);
-        holder->SetFloat(1, amount);
-        holder->SetFloat(2, thirdValue);
-        holder->SetBool(3, flag);
-        return holder;
-    }
+boost::shared_ptr<XDataHolder> StoredSettings(float radius, float amount, float thirdValue, bool flag)
+{
+    boost::shared_ptr<XDataHolder> holder = CreateDataHolder();
+    holder->SetFloat(0, radius);
+    holder->SetFloat(1, amount);
+    holder->SetFloat(2, thirdValue);
+    holder->SetBool(3, flag);
+    return holder;
+}
 
-    boost::shared_ptr<XWendlemooreParameters> Restored(const XDataHolder& holder)
-    {
-        return boost::dynamic_pointer_cast<XWendlemooreParameters>(
-            XWendlemooreParameters::Defaults().CreateFromDescription(holder));
-    }
+boost::shared_ptr<XWendlemooreParameters> Restored(const XDataHolder& holder)
+{
+    return boost::dynamic_pointer_cast<XWendlemooreParameters>(
+        XWendlemooreParameters::Defaults().CreateFromDescription(holder));
+}
 }
 
 TEST(XWendlemooreParameters, DefaultsDescribeAsTheFourStoredValues)
@@ -103,15 +103,12 @@ TEST_P(XWendlemooreParametersStoredRange, KeepsTheDialogsRanges)
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInfinity = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Cases, XWendlemooreParametersStoredRange,
-                         testing::Values(StoredValueCase{100.0f, 1.0f, 100.0f, 1.0f},
-                                         StoredValueCase{0.0f, 0.0f, 0.0f, 0.0f},
-                                         StoredValueCase{33.4f, 0.6f, 33.4f, 0.6f},
-                                         StoredValueCase{170.7f, 0.3f, 100.0f, 0.3f},
-                                         StoredValueCase{1000.0f, 1.5f, 100.0f, 1.0f},
-                                         StoredValueCase{kInfinity, -kInfinity, 100.0f, 0.0f},
-                                         StoredValueCase{-5.0f, -0.2f, 0.0f, 0.0f},
-                                         StoredValueCase{kNaN, kNaN, 60.0f, 0.3f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XWendlemooreParametersStoredRange,
+    testing::Values(StoredValueCase{100.0f, 1.0f, 100.0f, 1.0f}, StoredValueCase{0.0f, 0.0f, 0.0f, 0.0f},
+                    StoredValueCase{33.4f, 0.6f, 33.4f, 0.6f}, StoredValueCase{170.7f, 0.3f, 100.0f, 0.3f},
+                    StoredValueCase{1000.0f, 1.5f, 100.0f, 1.0f}, StoredValueCase{kInfinity, -kInfinity, 100.0f, 0.0f},
+                    StoredValueCase{-5.0f, -0.2f, 0.0f, 0.0f}, StoredValueCase{kNaN, kNaN, 60.0f, 0.3f}));
 
 TEST(XWendlemooreParameters, MissingOrMistypedKeysRaiseTheDataHolderError)
 {

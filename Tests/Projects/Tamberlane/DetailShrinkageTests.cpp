@@ -18,7 +18,7 @@ struct FactorRow
 TEST(SubBandNoiseFactor, MatchesTheTableForEveryLevel)
 {
     const FactorRow rows[] = {
-        {0, 1.104698, 2.691650}, {-1, 0.500855, 1.220358}, {-2, 0.227081, 0.553294},
+        {0, 1.104698, 2.691650},  {-1, 0.500855, 1.220358}, {-2, 0.227081, 0.553294},
         {-3, 0.102955, 0.250856}, {-4, 0.046679, 0.113735},
     };
     for (const FactorRow& row : rows)
@@ -105,8 +105,8 @@ TEST(ShrinkColourCoefficient, LargeColourNoiseLeavesOnlyTheLuminance)
 {
     const Colour triple = {{0.05f, -0.02f, 0.03f}};
     const Colour result = ShrunkColour({0.0f, 1.0f}, triple);
-    const float luma = float(double(kRedLumaWeight) * 0.05f + double(kGreenLumaWeight) * -0.02f +
-                             double(kBlueLumaWeight) * 0.03f);
+    const float luma =
+        float(double(kRedLumaWeight) * 0.05f + double(kGreenLumaWeight) * -0.02f + double(kBlueLumaWeight) * 0.03f);
     EXPECT_FLOAT_EQ(luma, result[0]);
     EXPECT_FLOAT_EQ(luma, result[1]);
     EXPECT_FLOAT_EQ(luma, result[2]);

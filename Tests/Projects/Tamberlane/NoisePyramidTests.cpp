@@ -34,8 +34,8 @@ TEST(NoisePyramid, ATileAtLevelZeroPullsTheDocumentedRegions)
         boost::make_shared<XSpaceSupplierThatSimpleBuffers<2, float>>(forward);
     const boost::shared_ptr<XSpaceSupplier<2, float>> coarseSource =
         boost::make_shared<XSpaceSupplierThatSubSamples<2, float>>(buffer, 3u);
-    const boost::shared_ptr<XRecordingSupplier<float>> coarse = boost::make_shared<XRecordingSupplier<float>>(
-        BuildNoiseFilterChain<float>(&strengths, coarseSource, -1));
+    const boost::shared_ptr<XRecordingSupplier<float>> coarse =
+        boost::make_shared<XRecordingSupplier<float>>(BuildNoiseFilterChain<float>(&strengths, coarseSource, -1));
     const boost::shared_ptr<XRecordingSupplier<float>> shrink = boost::make_shared<XRecordingSupplier<float>>(
         boost::make_shared<XSpaceSupplierThatFloatShrinks>(&strengths, 0, buffer, coarse));
     XSpaceSupplierThatWaveletTransforms<2, float> inverse(shrink, kInverseLifting, 3u);
@@ -98,7 +98,8 @@ TEST(NoisePyramid, TheBufferNeverServesUnfinishedTransformSamples)
 }
 
 template <class T>
-boost::shared_ptr<XSpaceSupplier<2, T>> MakePyramid(const XNoisePair* strengths, std::function<T(int, int)> picture, int level)
+boost::shared_ptr<XSpaceSupplier<2, T>> MakePyramid(const XNoisePair* strengths, std::function<T(int, int)> picture,
+                                                    int level)
 {
     return boost::make_shared<XSpaceSupplierThatNoiseFilters<T>>(
         strengths, boost::make_shared<XFunctionSupplier<T>>(picture), level);
@@ -157,8 +158,9 @@ TEST(NoisePyramid, WithoutStrengthTheImageComesBack)
 {
     XNoisePair strengths = {0.0f, 0.0f};
     const XMathRect region = {-20, 10, 50, 60};
-    const std::vector<float> grey =
-        Values<float>(*MakePyramid<float>(&strengths, [](int x, int y) { return Grain(x, y, 0); }, 0), region);
+    const std::vector<float> grey = Values<float>(*MakePyramid<float>(
+                                                      &strengths, [](int x, int y) { return Grain(x, y, 0); }, 0),
+                                                  region);
     const std::vector<Colour> colour = Values<Colour>(*MakePyramid<Colour>(&strengths, ColourGrain, 0), region);
     float greyError = 0.0f, colourError = 0.0f;
     for (int y = region.y0; y < region.y1; ++y)

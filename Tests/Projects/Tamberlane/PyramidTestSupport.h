@@ -23,10 +23,7 @@ template <class T>
 class XFunctionSupplier final : public XSpaceSupplier<2, T>
 {
 public:
-    explicit XFunctionSupplier(std::function<T(int, int)> value)
-        : value(value)
-    {
-    }
+    explicit XFunctionSupplier(std::function<T(int, int)> value) : value(value) {}
 
     void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
     {
@@ -45,10 +42,7 @@ template <class T>
 class XRecordingSupplier final : public XSpaceSupplier<2, T>
 {
 public:
-    explicit XRecordingSupplier(const boost::shared_ptr<XSpaceSupplier<2, T>>& inner)
-        : inner(inner)
-    {
-    }
+    explicit XRecordingSupplier(const boost::shared_ptr<XSpaceSupplier<2, T>>& inner) : inner(inner) {}
 
     void SupplyRegion(const XRasterAccessor<2, T>& accessor) override
     {
@@ -86,17 +80,17 @@ inline std::ostream& operator<<(std::ostream& out, const Colour& c)
 }
 
 // The description of an assertion failure thrown in the named source file.
-#define EXPECT_ASSERTION_IN(statement, fileLeaf)                                                           \
-    try                                                                                                    \
-    {                                                                                                      \
-        statement;                                                                                         \
-        ADD_FAILURE() << "no assertion failure";                                                           \
-    }                                                                                                      \
-    catch (const XAssertionFailedException& failure)                                                       \
-    {                                                                                                      \
-        EXPECT_EQ(0u, failure.GetDescription().find(std::string("An assertion failed. File: ") + (fileLeaf) + \
-                                                    " Line: "))                                            \
-            << failure.GetDescription();                                                                   \
+#define EXPECT_ASSERTION_IN(statement, fileLeaf)                                                                       \
+    try                                                                                                                \
+    {                                                                                                                  \
+        statement;                                                                                                     \
+        ADD_FAILURE() << "no assertion failure";                                                                       \
+    }                                                                                                                  \
+    catch (const XAssertionFailedException& failure)                                                                   \
+    {                                                                                                                  \
+        EXPECT_EQ(0u,                                                                                                  \
+                  failure.GetDescription().find(std::string("An assertion failed. File: ") + (fileLeaf) + " Line: "))  \
+            << failure.GetDescription();                                                                               \
     }
 
 #endif

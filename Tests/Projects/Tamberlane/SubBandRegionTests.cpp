@@ -17,14 +17,12 @@ struct AxisRangeCase
 TEST(SubBandRegion, SplitsEachAxisIntoEvenAndOddSamples)
 {
     const AxisRangeCase cases[] = {
-        {-3, 5, 0, -1, 3},  // -2, 0, 2, 4
-        {-3, 5, 1, -2, 2},  // -3, -1, 1, 3
-        {0, 10, 1, 0, 5},   // 1 .. 9
-        {-4, -3, 1, -2, -2}, // no odd sample in [-4, -3): empty on its low bound
-        {-5, -4, 0, -2, -2},
-        {7, 7, 0, 4, 4},    // an empty range stays empty, never inverted
-        {1, 2, 0, 1, 1},
-        {1, 2, 1, 0, 1},
+        {-3, 5, 0, -1, 3},                    // -2, 0, 2, 4
+        {-3, 5, 1, -2, 2},                    // -3, -1, 1, 3
+        {0, 10, 1, 0, 5},                     // 1 .. 9
+        {-4, -3, 1, -2, -2},                  // no odd sample in [-4, -3): empty on its low bound
+        {-5, -4, 0, -2, -2}, {7, 7, 0, 4, 4}, // an empty range stays empty, never inverted
+        {1, 2, 0, 1, 1},     {1, 2, 1, 0, 1},
     };
     for (const AxisRangeCase& c : cases)
     {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "CreateDataHolder.h"
 #include "HostDocument.h"
 #include "HostImageFile.h"
 #include "LocksTestSupport.h"
 #include "PyramidTestSupport.h"
-#include "CreateDataHolder.h"
 #include "XDataHolder.h"
 #include "XDataHolderException.h"
 #include "XPSInputImageLock.h"
@@ -31,8 +31,7 @@ namespace
 class XOwnedPixelMap
 {
 public:
-    XOwnedPixelMap(const XMathRect& rect, int mode)
-        : bytes(RasterByteSize(rect, mode)), map(rect, mode, bytes.data())
+    XOwnedPixelMap(const XMathRect& rect, int mode) : bytes(RasterByteSize(rect, mode)), map(rect, mode, bytes.data())
     {
     }
 
@@ -66,8 +65,7 @@ class TamberlaneOnPicture : public testing::TestWithParam<const char*>
 protected:
     TamberlaneOnPicture()
         : picture(ReadImageFile(std::string(TAMBERLANE_REFERENCE_DIR) + "/input_" + GetParam() + ".png")),
-          host(picture.Width(), picture.Height(), picture.Planes(), picture.BytesPerSample()),
-          strengths(0.05f, 0.4f)
+          host(picture.Width(), picture.Height(), picture.Planes(), picture.BytesPerSample()), strengths(0.05f, 0.4f)
     {
         for (int y = 0; y < picture.Height(); ++y)
             for (int x = 0; x < picture.Width(); ++x)
@@ -76,15 +74,9 @@ protected:
         host.Begin();
     }
 
-    int Mode() const
-    {
-        return picture.ImageMode();
-    }
+    int Mode() const { return picture.ImageMode(); }
 
-    XMathRect ImageRect() const
-    {
-        return {0, 0, picture.Width(), picture.Height()};
-    }
+    XMathRect ImageRect() const { return {0, 0, picture.Width(), picture.Height()}; }
 
     HostDocument picture;
     XHostCallFixture host;

@@ -18,57 +18,57 @@
 
 namespace
 {
-    const std::string kProduct = "Tamberlane";
-    enum Control
-    {
-        kResultPane = 3,
-        kZoomText = 4,
-        kZoomOut = 6,
-        kLuminancePane = 13,
-        kChrominancePane = 14,
-        kOriginalPane = 15,
-        kLuminanceSlider = 11,
-        kColourSlider = 12,
-        kLuminanceText = 16,
-        kColourText = 17,
-        kLuminanceArrows = 18,
-        kColourArrows = 19,
-        kVersionLine = 100
-    };
+const std::string kProduct = "Tamberlane";
+enum Control
+{
+    kResultPane = 3,
+    kZoomText = 4,
+    kZoomOut = 6,
+    kLuminancePane = 13,
+    kChrominancePane = 14,
+    kOriginalPane = 15,
+    kLuminanceSlider = 11,
+    kColourSlider = 12,
+    kLuminanceText = 16,
+    kColourText = 17,
+    kLuminanceArrows = 18,
+    kColourArrows = 19,
+    kVersionLine = 100
+};
 
-    // A colour gradient under grain of every hue; the same grain on every run.
-    HostDocument GrainyPicture(int planes)
+// A colour gradient under grain of every hue; the same grain on every run.
+HostDocument GrainyPicture(int planes)
+{
+    HostDocument picture(300, 220, planes, 1);
+    unsigned state = 12345;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            for (int plane = 0; plane < planes; ++plane)
+            {
+                state = state * 1103515245u + 12345u;
+                const int grain = int((state >> 16) % 41) - 20;
+                const int base = 60 + (plane == 0 ? x / 3 : plane == 1 ? y / 2 : (x + y) / 5);
+                picture.SetSample(x, y, plane, uint16_t(std::min(255, std::max(0, base + grain))));
+            }
+    return picture;
+}
+
+struct TamberlaneDialogProduct
+{
+    static constexpr const char* kName = "Tamberlane";
+    static constexpr const char* kPlugin = TAMBERLANE_PLUGIN;
+    // Run's picture: the colour dialog; the greyscale one is run with RunOn.
+    static HostDocument Picture() { return GrainyPicture(3); }
+};
+
+class TamberlaneDialog : public FilterDialogSuite<TamberlaneDialogProduct>
+{
+protected:
+    void SaveStrengths(float luminance, float colour)
     {
-        HostDocument picture(300, 220, planes, 1);
-        unsigned state = 12345;
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x)
-                for (int plane = 0; plane < planes; ++plane)
-                {
-                    state = state * 1103515245u + 12345u;
-                    const int grain = int((state >> 16) % 41) - 20;
-                    const int base = 60 + (plane == 0 ? x / 3 : plane == 1 ? y / 2 : (x + y) / 5);
-                    picture.SetSample(x, y, plane, uint16_t(std::min(255, std::max(0, base + grain))));
-                }
-        return picture;
+        SaveSettings(kProduct, {{"0", ExactText(luminance)}, {"1", ExactText(colour)}});
     }
-
-    struct TamberlaneDialogProduct
-    {
-        static constexpr const char* kName = "Tamberlane";
-        static constexpr const char* kPlugin = TAMBERLANE_PLUGIN;
-        // Run's picture: the colour dialog; the greyscale one is run with RunOn.
-        static HostDocument Picture() { return GrainyPicture(3); }
-    };
-
-    class TamberlaneDialog : public FilterDialogSuite<TamberlaneDialogProduct>
-    {
-    protected:
-        void SaveStrengths(float luminance, float colour)
-        {
-            SaveSettings(kProduct, {{"0", ExactText(luminance)}, {"1", ExactText(colour)}});
-        }
-    };
+};
 }
 
 TEST_F(TamberlaneDialog, ColourImagesGetTwoSettingsAndGreyImagesOne)
@@ -144,8 +144,7 @@ TEST_F(TamberlaneDialog, ArrowsStepByTenAndAStepPastTheEndIsRefusedButRecomputes
 
     ForgetSettings(kProduct);
     // Moving the trackbar to 995 only redraws: the result pane keeps the strength-0 result.
-    const HostDocument moved =
-        Run({DialogAction::SetTrackbar(kLuminanceSlider, 995)}, true).PanePixels(kResultPane);
+    const HostDocument moved = Run({DialogAction::SetTrackbar(kLuminanceSlider, 995)}, true).PanePixels(kResultPane);
     const FilterDialogRun refused =
         Run({DialogAction::SetTrackbar(kLuminanceSlider, 995), DialogAction::Nudge(kLuminanceArrows, 1)});
     EXPECT_EQ(995, refused.Position(kLuminanceSlider));
@@ -205,8 +204,8 @@ TEST_F(TamberlaneDialog, ColourAndLuminancePanesSplitTheResult)
             const double d = std::min(std::max(127.5 - y601, double(-low)), double(255 - high));
             for (int plane = 0; plane < 3; ++plane)
             {
-                largestChrominance = std::max(
-                    largestChrominance, std::abs(int(std::trunc(rgb[plane] + d)) - int(chrominance.Sample(x, y, plane))));
+                largestChrominance = std::max(largestChrominance, std::abs(int(std::trunc(rgb[plane] + d)) -
+                                                                           int(chrominance.Sample(x, y, plane))));
                 largestLuminance =
                     std::max(largestLuminance, std::abs(int(std::lround(y601)) - int(luminance.Sample(x, y, plane))));
             }

@@ -31,15 +31,9 @@ std::string ReferencePath(const std::string& name)
 class TamberlaneThroughHost : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ForgetSettings();
-    }
+    void SetUp() override { ForgetSettings(); }
 
-    void TearDown() override
-    {
-        ForgetSettings();
-    }
+    void TearDown() override { ForgetSettings(); }
 
     // The strengths a user saved: floats as text under the keys "0" and "1".
     static void SaveSettings(const std::string& luminanceNoise, const std::string& colourNoise)
@@ -47,10 +41,7 @@ protected:
         ::SaveSettings(kProduct, {{"0", luminanceNoise}, {"1", colourNoise}});
     }
 
-    static void ForgetSettings()
-    {
-        ::ForgetSettings(kProduct);
-    }
+    static void ForgetSettings() { ::ForgetSettings(kProduct); }
 
     // A Start without Parameters: no dialog, the saved strengths (or 0 and 0).
     static HostDocument Filtered(const HostDocument& input, const HostRunOptions& options = HostRunOptions())

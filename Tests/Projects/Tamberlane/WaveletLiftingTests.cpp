@@ -44,7 +44,8 @@ TEST(WaveletLifting, PolynomialsOfDegreeThreeHaveNoDetail)
 }
 
 template <class T>
-void ExpectForwardThenInverseIsIdentity(std::function<T(int, int)> value, std::function<float(const T&, const T&)> distance)
+void ExpectForwardThenInverseIsIdentity(std::function<T(int, int)> value,
+                                        std::function<float(const T&, const T&)> distance)
 {
     const boost::shared_ptr<XFunctionSupplier<T>> image = boost::make_shared<XFunctionSupplier<T>>(value);
     const boost::shared_ptr<XSpaceSupplier<2, T>> forward =
@@ -55,7 +56,8 @@ void ExpectForwardThenInverseIsIdentity(std::function<T(int, int)> value, std::f
     float largest = 0.0f;
     for (int y = region.y0; y < region.y1; ++y)
         for (int x = region.x0; x < region.x1; ++x)
-            largest = std::max(largest, distance(value(x, y), result[(x - region.x0) + (y - region.y0) * region.Width()]));
+            largest =
+                std::max(largest, distance(value(x, y), result[(x - region.x0) + (y - region.y0) * region.Width()]));
     EXPECT_LT(largest, 1e-6f);
     EXPECT_EQ((XMathRect{-14, -4, 31, 25}), image->requests.front()) << "forward of the inverse's source region";
 }
@@ -70,7 +72,9 @@ TEST(WaveletLifting, ForwardThenInverseGivesTheImageBack)
     ExpectForwardThenInverseIsIdentity<float>([](int x, int y) { return Noise(x, y, 0); },
                                               [](const float& a, const float& b) { return std::fabs(a - b); });
     ExpectForwardThenInverseIsIdentity<Colour>(
-        [](int x, int y) { return Colour{{Noise(x, y, 1), Noise(x, y, 2), Noise(x, y, 3)}}; },
+        [](int x, int y) {
+            return Colour{{Noise(x, y, 1), Noise(x, y, 2), Noise(x, y, 3)}};
+        },
         [](const Colour& a, const Colour& b) {
             return std::max({std::fabs(a[0] - b[0]), std::fabs(a[1] - b[1]), std::fabs(a[2] - b[2])});
         });

@@ -20,8 +20,7 @@ void NormaliseOTF(XFFT::XFrequencyHermitian<2> otf)
 }
 } // namespace
 
-XFilterThatUsesAnOTF::XFilterThatUsesAnOTF(
-    const XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>>& source)
+XFilterThatUsesAnOTF::XFilterThatUsesAnOTF(const XFFT::XLockedFourierTypeBuffer<XFFT::XFrequencyHermitian<2>>& source)
     : width(source.GetWidth()), height(source.GetHeight()), otf(width, height)
 {
     const XFFT::XFourierTypeBufferLock<XFFT::XFrequencyHermitian<2>> locked(&otf);

@@ -32,9 +32,8 @@ double LargeArgumentJ1(double x)
     const double y = z * z;
     const double xx = ax - double(2.356194491f);
     const double cosineTerm =
-        1.0 + y * (double(0.00183105f) +
-                   y * (double(-0.00003516396496f) +
-                        y * (double(0.000002457520174f) + y * double(-0.000000240337019f))));
+        1.0 + y * (double(0.00183105f) + y * (double(-0.00003516396496f) +
+                                              y * (double(0.000002457520174f) + y * double(-0.000000240337019f))));
     const double sineTerm =
         double(0.04687499995f) +
         y * (double(-0.0002002690873f) +
@@ -69,8 +68,7 @@ double BesselJ1OverX(double a)
 
 float DiscOTFValue(const XDiscOTFRecord& record, int u, int v)
 {
-    const float rho =
-        std::sqrt(SquareOf(float(u) / record.width) + SquareOf(float(v) / record.height));
+    const float rho = std::sqrt(SquareOf(float(u) / record.width) + SquareOf(float(v) / record.height));
     if (rho == 0.0f)
         return 1.0f;
     const double a = double(rho) * double(record.piTimesDiameter);

@@ -25,14 +25,14 @@ struct XDiscOTFRecord
 // A defocused lens (the Stokseth model) at 580 nm.
 struct XStoksethOTFRecord
 {
-    float pixelSize;          // metres
+    float pixelSize; // metres
     float fNumber;
-    float defocusPath;        // D: the defocus path difference in metres
-    float twoPiOverLambda;    // 2 pi / 580 nm
+    float defocusPath;     // D: the defocus path difference in metres
+    float twoPiOverLambda; // 2 pi / 580 nm
     float width;
     float height;
     float twoOverPi;
-    float defocusPhase;       // k = D x 2 pi / lambda
+    float defocusPhase; // k = D x 2 pi / lambda
 };
 
 // 2 J1(pi d rho) / (pi d rho) with rho = |(u / W, v / H)| in cycles per pixel; 1 at rho = 0.

@@ -90,8 +90,7 @@ bool XParametersThatCanProvideOTFInformation::HasCameraSelection() const
     return static_cast<bool>(cameraSelection);
 }
 
-boost::shared_ptr<XPixelSizeFromUserCameraSelection> XParametersThatCanProvideOTFInformation::GetCameraSelection()
-    const
+boost::shared_ptr<XPixelSizeFromUserCameraSelection> XParametersThatCanProvideOTFInformation::GetCameraSelection() const
 {
     XASSERT(cameraSelection);
     return cameraSelection;

@@ -20,8 +20,8 @@ XStoksethOTFParameters::XStoksethOTFParameters(float radius, float fNumber, floa
 
 float XStoksethOTFParameters::ScaleFactor() const
 {
-    const double largestExtent = 40.0 * 2.0 * double(pixelSize) * double(kMetresToMicrometres) * double(0.4f) *
-                                 double(0.5f);
+    const double largestExtent =
+        40.0 * 2.0 * double(pixelSize) * double(kMetresToMicrometres) * double(0.4f) * double(0.5f);
     return float(((largestExtent - 12.0) / double(fNumber) - double(0.9f)) * double(kTenNinths));
 }
 

@@ -51,14 +51,14 @@ boost::shared_ptr<XDataHolder> DefaultsOfEveryType()
     return holder;
 }
 
-std::string Text(const char *characters)
+std::string Text(const char* characters)
 {
     return std::string(characters) + '\0';
 }
 
 std::string Dword(DWORD value)
 {
-    return std::string(reinterpret_cast<const char *>(&value), sizeof value);
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 typedef RegistryTestKey RegistryStoreTest;
@@ -70,14 +70,14 @@ TEST_F(RegistryStoreTest, EveryTypeIsWrittenAsItsTextOrDwordAndReadBackByAnother
     // The registry holds the documented forms, as the plain API reads them.
     const struct
     {
-        const char *name;
+        const char* name;
         DWORD type;
         std::string data;
     } expected[] = {
         {"0", REG_SZ, Text("4000000000")}, {"1", REG_SZ, Text("-123456")},      {"2", REG_SZ, Text("0.3")},
         {"3", REG_SZ, Text("0.123457")},   {"4", REG_SZ, Text("Hello, world")}, {"5", REG_DWORD, Dword(1)},
     };
-    for (const auto &value : expected)
+    for (const auto& value : expected)
     {
         const RawValue stored = GetValue(value.name);
         ASSERT_TRUE(stored.found) << value.name;
@@ -87,7 +87,7 @@ TEST_F(RegistryStoreTest, EveryTypeIsWrittenAsItsTextOrDwordAndReadBackByAnother
 
     WPersistantDataReaderWriterUsingRegistry reader(subKey);
     const boost::shared_ptr<XDataHolder> defaults = DefaultsOfEveryType();
-    for (const boost::shared_ptr<XDataHolder> &loaded : {reader.Load(defaults->GetSchema()), reader.LoadLike(defaults)})
+    for (const boost::shared_ptr<XDataHolder>& loaded : {reader.Load(defaults->GetSchema()), reader.LoadLike(defaults)})
     {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->GetUnsignedLong(kUnsignedLongKey), 4000000000ul);
@@ -107,7 +107,7 @@ TEST_F(RegistryStoreTest, DoublesKeepSixSignificantDigitsInDefaultFormat)
     const struct
     {
         double value;
-        const char *text;
+        const char* text;
         double readBack;
     } cases[] = {
         {0.3, "0.3", 0.3},
@@ -204,7 +204,7 @@ TEST_F(RegistryStoreTest, NumberTextsReadAsTheCLibraryReadsThem)
 {
     const struct
     {
-        const char *text;
+        const char* text;
         unsigned long asUnsignedLong;
         long asLong;
         double asDouble;
@@ -220,7 +220,7 @@ TEST_F(RegistryStoreTest, NumberTextsReadAsTheCLibraryReadsThem)
         {"1e3", 1ul, 1, 1000.0},
     };
     WPersistantDataReaderWriterUsingRegistry store(subKey);
-    for (const auto &test : cases)
+    for (const auto& test : cases)
     {
         PutText("0", test.text);
         PutText("1", test.text);
@@ -239,7 +239,7 @@ TEST_F(RegistryStoreTest, NumberTextsReadAsTheCLibraryReadsThem)
 // A damaged value of one entry, written with the plain registry API.
 struct DamageCase
 {
-    const char *what;
+    const char* what;
     int key;
     bool present;
     DWORD type;
@@ -260,14 +260,14 @@ protected:
     {
         RegistryStoreTest::SetUp();
         WPersistantDataReaderWriterUsingRegistry(subKey).Save(HolderOfEveryType(), true);
-        const DamageCase &damage = GetParam();
+        const DamageCase& damage = GetParam();
         if (damage.present)
             PutValue(std::to_string(damage.key), damage.type, damage.data);
         else
             ASSERT_EQ(DeleteValue(std::to_string(damage.key)), ERROR_SUCCESS);
     }
 
-    LONG DeleteValue(const std::string &name)
+    LONG DeleteValue(const std::string& name)
     {
         HKEY key = NULL;
         LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, StorePath().c_str(), 0, KEY_SET_VALUE, &key);
@@ -281,7 +281,7 @@ protected:
 
 TEST_P(DamagedValueTest, LoadLikeKeepsTheDefaultOfTheDamagedEntryOnly)
 {
-    const DamageCase &damage = GetParam();
+    const DamageCase& damage = GetParam();
     const boost::shared_ptr<XDataHolder> defaults = DefaultsOfEveryType();
     const boost::shared_ptr<XDataHolder> saved = HolderOfEveryType();
     saved->SetFloat(kFloatKey, 0.123457f); // as the registry gives it back
@@ -323,7 +323,7 @@ TEST_P(DamagedValueTest, LoadLikeKeepsTheDefaultOfTheDamagedEntryOnly)
 
 TEST_P(DamagedValueTest, LoadWithoutDefaultsReportsTheDamage)
 {
-    const DamageCase &damage = GetParam();
+    const DamageCase& damage = GetParam();
     WPersistantDataReaderWriterUsingRegistry store(subKey);
     // The schema refers to its holder, which must outlive it.
     const boost::shared_ptr<XDataHolder> defaults = DefaultsOfEveryType();
@@ -337,7 +337,7 @@ TEST_P(DamagedValueTest, LoadWithoutDefaultsReportsTheDamage)
             store.Load(schema);
             FAIL() << "no exception";
         }
-        catch (const WRegistryException &error)
+        catch (const WRegistryException& error)
         {
             const bool notFound = damage.failure == DamageCase::kNotFound;
             EXPECT_EQ(error.GetCode(), notFound ? 2 : 3);
@@ -353,7 +353,7 @@ TEST_P(DamagedValueTest, LoadWithoutDefaultsReportsTheDamage)
             store.Load(schema);
             FAIL() << "no exception";
         }
-        catch (const XAssertionFailedException &error)
+        catch (const XAssertionFailedException& error)
         {
             EXPECT_EQ(error.GetDescription().find("An assertion failed. File: WRegistryKey.cpp Line: "), 0u);
         }
@@ -381,9 +381,9 @@ const DamageCase kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedValueTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<DamageCase> &info) {
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
                              std::string name = info.param.what;
-                             for (char &c : name)
+                             for (char& c : name)
                                  if (!isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
                              return name;
@@ -393,11 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedValueTest, ::testing::ValuesIn(kDamages
 class TwoSettings : public XSelfDescriber
 {
 public:
-    TwoSettings(float amount, const std::string& name)
-        : amount(amount)
-        , name(name)
-    {
-    }
+    TwoSettings(float amount, const std::string& name) : amount(amount), name(name) {}
 
     boost::shared_ptr<XDataHolder> Describe() const override
     {
@@ -462,7 +458,7 @@ TEST_F(RegistryStoreTest, SaveWithoutCreatingNeedsTheStoreKey)
         store.Save(HolderOfEveryType(), false);
         FAIL() << "no exception";
     }
-    catch (const WRegistryException &error)
+    catch (const WRegistryException& error)
     {
         EXPECT_EQ(error.GetCode(), 4);
         EXPECT_EQ(error.GetBasicDescription(), "a write error occurred while reading settings from Windows");
@@ -484,7 +480,7 @@ TEST_F(RegistryStoreTest, StoreKeyThatCannotBeCreatedRaisesCodeSix)
         WPersistantDataReaderWriterUsingRegistry(subKey).Save(HolderOfEveryType(), true);
         FAIL() << "no exception";
     }
-    catch (const WRegistryException &error)
+    catch (const WRegistryException& error)
     {
         EXPECT_EQ(error.GetCode(), 6);
         EXPECT_EQ(error.GetBasicDescription(),
@@ -514,7 +510,7 @@ TEST_F(RegistryStoreTest, KeysAreFoundAndDeletedUnderTheGivenRoot)
         DeleteRegistryKey(kStoreRoot, subKey);
         FAIL() << "no exception";
     }
-    catch (const WRegistryException &error)
+    catch (const WRegistryException& error)
     {
         EXPECT_EQ(error.GetCode(), 5);
         EXPECT_EQ(error.GetBasicDescription(), "the key specified could not be deleted (Windows)");

@@ -4,7 +4,7 @@
 
 namespace
 {
-bool KeyExists(const std::string &path)
+bool KeyExists(const std::string& path)
 {
     HKEY key = NULL;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
@@ -14,14 +14,14 @@ bool KeyExists(const std::string &path)
 }
 } // namespace
 
-std::string LocationOf(const XExceptionWithFileAndLine &error)
+std::string LocationOf(const XExceptionWithFileAndLine& error)
 {
     return error.GetDescription().substr(error.GetBasicDescription().size());
 }
 
 void RegistryTestKey::SetUp()
 {
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     subKey = std::string("RegistryTest-") + test->name() + "-" + std::to_string(GetCurrentProcessId());
     rootExisted = KeyExists(kStoreRoot);
     SHDeleteKeyA(HKEY_CURRENT_USER, StorePath().c_str());
@@ -49,29 +49,29 @@ void RegistryTestKey::CreateStoreKey()
     RegCloseKey(key);
 }
 
-void RegistryTestKey::PutValue(const std::string &name, DWORD type, const std::string &data)
+void RegistryTestKey::PutValue(const std::string& name, DWORD type, const std::string& data)
 {
     HKEY key = NULL;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, StorePath().c_str(), 0, NULL, REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL,
                               &key, NULL),
               ERROR_SUCCESS);
-    const LONG status = RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE *>(data.data()),
+    const LONG status = RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                                        static_cast<DWORD>(data.size()));
     RegCloseKey(key);
     ASSERT_EQ(status, ERROR_SUCCESS);
 }
 
-void RegistryTestKey::PutText(const std::string &name, const std::string &text)
+void RegistryTestKey::PutText(const std::string& name, const std::string& text)
 {
     PutValue(name, REG_SZ, text + '\0');
 }
 
-void RegistryTestKey::PutDword(const std::string &name, DWORD value)
+void RegistryTestKey::PutDword(const std::string& name, DWORD value)
 {
-    PutValue(name, REG_DWORD, std::string(reinterpret_cast<const char *>(&value), sizeof value));
+    PutValue(name, REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value));
 }
 
-RawValue RegistryTestKey::GetValue(const std::string &name) const
+RawValue RegistryTestKey::GetValue(const std::string& name) const
 {
     RawValue value = {false, REG_NONE, std::string()};
     HKEY key = NULL;
@@ -81,7 +81,7 @@ RawValue RegistryTestKey::GetValue(const std::string &name) const
     if (RegQueryValueExA(key, name.c_str(), NULL, &value.type, NULL, &size) == ERROR_SUCCESS)
     {
         value.data.assign(size, '\0');
-        value.found = RegQueryValueExA(key, name.c_str(), NULL, &value.type, reinterpret_cast<BYTE *>(&value.data[0]),
+        value.found = RegQueryValueExA(key, name.c_str(), NULL, &value.type, reinterpret_cast<BYTE*>(&value.data[0]),
                                        &size) == ERROR_SUCCESS;
         value.data.resize(size);
     }

@@ -14,7 +14,7 @@ const char kStoreRoot[] = "SOFTWARE\\Pellucine\\";
 
 // The location part of a located exception's description:
 // " File: <leaf> Line: <line>".
-std::string LocationOf(const XExceptionWithFileAndLine &error);
+std::string LocationOf(const XExceptionWithFileAndLine& error);
 
 // A registry value as the plain registry API reports it.
 struct RawValue
@@ -38,10 +38,10 @@ protected:
 
     // Creates the store's key, as a previous run of the program would have.
     void CreateStoreKey();
-    void PutValue(const std::string &name, DWORD type, const std::string &data);
-    void PutText(const std::string &name, const std::string &text);
-    void PutDword(const std::string &name, DWORD value);
-    RawValue GetValue(const std::string &name) const;
+    void PutValue(const std::string& name, DWORD type, const std::string& data);
+    void PutText(const std::string& name, const std::string& text);
+    void PutDword(const std::string& name, DWORD value);
+    RawValue GetValue(const std::string& name) const;
     bool StoreKeyExists() const;
 
     std::string subKey;

@@ -9,14 +9,14 @@ namespace
 {
 typedef RegistryTestKey WRegistryKeyTest;
 
-void ExpectRegistryFailure(void (*action)(), long code, const char *text)
+void ExpectRegistryFailure(void (*action)(), long code, const char* text)
 {
     try
     {
         action();
         FAIL() << "no exception";
     }
-    catch (const WRegistryException &error)
+    catch (const WRegistryException& error)
     {
         EXPECT_EQ(error.GetCode(), code);
         EXPECT_EQ(error.GetBasicDescription(), text);
@@ -35,7 +35,7 @@ TEST_F(WRegistryKeyTest, OpeningAMissingKeyLeavesItClosedWithoutError)
         key.ReadString(0);
         FAIL() << "no exception";
     }
-    catch (const WRegistryException &error)
+    catch (const WRegistryException& error)
     {
         EXPECT_EQ(error.GetCode(), 2);
     }

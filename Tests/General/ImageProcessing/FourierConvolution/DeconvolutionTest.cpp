@@ -38,8 +38,8 @@ struct Raster
     }
     XRasterAccessor<2, float> View()
     {
-        return XRasterAccessor<2, float>{samples.data() - x0 - y0 * width, {1, width}, {x0, y0},
-                                         {x0 + width, y0 + height}};
+        return XRasterAccessor<2, float>{
+            samples.data() - x0 - y0 * width, {1, width}, {x0, y0}, {x0 + width, y0 + height}};
     }
     float& At(int x, int y) { return samples[(y - y0) * width + (x - x0)]; }
     std::vector<float> samples;

@@ -22,11 +22,11 @@ const int kFNumber = 33437;
 const int kResolution = 41486;
 const int kUnit = 41488;
 
-const bool cameraFileInstalled = (UseCameraFileBesideTheProgram(
-                                      "<manufacturer><name>Zeta</name>"
-                                      "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize></camera>"
-                                      "</manufacturer>"),
-                                  true);
+const bool cameraFileInstalled =
+    (UseCameraFileBesideTheProgram("<manufacturer><name>Zeta</name>"
+                                   "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize></camera>"
+                                   "</manufacturer>"),
+     true);
 
 // f/2.8 on pixels of 8.47 micrometres.
 Bytes CompleteOptics()
@@ -49,10 +49,7 @@ Bytes FNumberOnly(const char* make, const char* model)
 class OTFInformation : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ResetEXIFAnswer();
-    }
+    void SetUp() override { ResetEXIFAnswer(); }
 };
 
 void ExpectStokseth(const XOTFParameters& parameters, float radius, float fNumber, float pixelSize)

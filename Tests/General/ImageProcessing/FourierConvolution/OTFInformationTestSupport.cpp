@@ -12,8 +12,7 @@
 
 #include "ApplicationDataRedirection.h"
 
-ProductParameters::ProductParameters(float amount)
-    : XParametersThatCanProvideOTFInformation(amount)
+ProductParameters::ProductParameters(float amount) : XParametersThatCanProvideOTFInformation(amount)
 {
 }
 
@@ -44,10 +43,7 @@ std::string BesideTheProgram(const char* name)
 class CameraFileEnvironment : public ::testing::Environment
 {
 public:
-    explicit CameraFileEnvironment(const char* cameraFile)
-        : cameraFile(cameraFile)
-    {
-    }
+    explicit CameraFileEnvironment(const char* cameraFile) : cameraFile(cameraFile) {}
 
     void SetUp() override
     {

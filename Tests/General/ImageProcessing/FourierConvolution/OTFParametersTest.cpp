@@ -106,12 +106,12 @@ TEST_P(SameAs, ComparesAmountModelAndPixelSizeButNotFNumber)
     EXPECT_EQ(c.same, OTFParametersEqual(*c.a, *c.b));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, SameAs,
-    testing::Values(SameAsCase{"DiscItself", &kDisc, &kDisc, true},
-                    SameAsCase{"DiscAmountsWithinTolerance", &kDisc, &kDiscCloseBy, true},
-                    SameAsCase{"DiscAmountsApart", &kDisc, &kDiscFurther, false},
-                    SameAsCase{"StoksethFNumbersDiffer", &kStokseth28, &kStokseth8, true},
-                    SameAsCase{"StoksethPixelSizesDiffer", &kStokseth28, &kStokseth28OtherPixel, false},
-                    SameAsCase{"DiscAndStoksethOfTheSameAmount", &kDiscZero, &kStokseth28, false}),
-    [](const testing::TestParamInfo<SameAsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, SameAs,
+                         testing::Values(SameAsCase{"DiscItself", &kDisc, &kDisc, true},
+                                         SameAsCase{"DiscAmountsWithinTolerance", &kDisc, &kDiscCloseBy, true},
+                                         SameAsCase{"DiscAmountsApart", &kDisc, &kDiscFurther, false},
+                                         SameAsCase{"StoksethFNumbersDiffer", &kStokseth28, &kStokseth8, true},
+                                         SameAsCase{"StoksethPixelSizesDiffer", &kStokseth28, &kStokseth28OtherPixel,
+                                                    false},
+                                         SameAsCase{"DiscAndStoksethOfTheSameAmount", &kDiscZero, &kStokseth28, false}),
+                         [](const testing::TestParamInfo<SameAsCase>& info) { return std::string(info.param.name); });

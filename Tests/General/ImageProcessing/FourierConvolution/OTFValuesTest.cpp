@@ -44,8 +44,8 @@ struct BuiltOTF
 
 XStoksethOTFRecord StoksethRecord(float width, float pixelSize, float fNumber, float defocusPhase)
 {
-    return XStoksethOTFRecord{pixelSize, fNumber, defocusPhase / 10833078.0f, 10833078.0f,
-                              width, width, 0.63661975f, defocusPhase};
+    return XStoksethOTFRecord{pixelSize,   fNumber,     defocusPhase / 10833078.0f, 10833078.0f, width, width,
+                              0.63661975f, defocusPhase};
 }
 
 // The normalised frequency s at which StoksethOTFValue evaluates (u, 0).

@@ -13,7 +13,7 @@
 
 namespace
 {
-std::string Number(const boost::shared_ptr<XValueHolder<float> >& holder)
+std::string Number(const boost::shared_ptr<XValueHolder<float>>& holder)
 {
     const boost::shared_ptr<float> value = holder->GetValue();
     if (!value)
@@ -32,9 +32,7 @@ std::string Text(const boost::shared_ptr<std::string>& text)
 class ExifProbePlugin : public PluginWithoutFilter
 {
 public:
-    ExifProbePlugin() : PluginWithoutFilter("Exif Probe", "0.1.0")
-    {
-    }
+    ExifProbePlugin() : PluginWithoutFilter("Exif Probe", "0.1.0") {}
 
     bool Start() override
     {

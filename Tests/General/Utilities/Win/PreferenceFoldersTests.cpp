@@ -71,13 +71,13 @@ protected:
         applicationData = base + "\\appdata";
         ASSERT_TRUE(CreateDirectoryA(base.c_str(), NULL));
         ASSERT_TRUE(CreateDirectoryA(applicationData.c_str(), NULL));
-        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                                &shellFolders),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &shellFolders),
+            ERROR_SUCCESS);
         char saved[MAX_PATH * 2] = "";
         DWORD size = sizeof saved;
-        hadApplicationData = RegQueryValueExA(shellFolders, "AppData", NULL, &savedType,
-                                              reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
+        hadApplicationData = RegQueryValueExA(shellFolders, "AppData", NULL, &savedType, reinterpret_cast<BYTE*>(saved),
+                                              &size) == ERROR_SUCCESS;
         savedApplicationData.assign(saved, size);
         RedirectApplicationData(applicationData);
     }
@@ -102,15 +102,11 @@ protected:
     void RedirectApplicationData(const std::string& folder)
     {
         ASSERT_EQ(RegSetValueExA(shellFolders, "AppData", 0, REG_EXPAND_SZ,
-                                 reinterpret_cast<const BYTE*>(folder.c_str()),
-                                 static_cast<DWORD>(folder.size() + 1)),
+                                 reinterpret_cast<const BYTE*>(folder.c_str()), static_cast<DWORD>(folder.size() + 1)),
                   ERROR_SUCCESS);
     }
 
-    std::string CommonFolder() const
-    {
-        return applicationData + "\\Pellucine\\Common\\";
-    }
+    std::string CommonFolder() const { return applicationData + "\\Pellucine\\Common\\"; }
 
     // A uniquely named file beside the test program, removed after the test.
     std::string PutFileBesidePlugin(const std::string& name)
@@ -129,10 +125,7 @@ protected:
         return path;
     }
 
-    std::string UniqueName() const
-    {
-        return "pellucin-candidate-" + std::to_string(GetCurrentProcessId()) + ".xml";
-    }
+    std::string UniqueName() const { return "pellucin-candidate-" + std::to_string(GetCurrentProcessId()) + ".xml"; }
 
     std::string base;
     std::string applicationData;
@@ -152,12 +145,7 @@ struct DirectoryCase
 TEST(DirectoryOfPathTest, KeepsTheTextBeforeTheLastBackslash)
 {
     const DirectoryCase cases[] = {
-        {"C:\\a\\b.8bf", "C:\\a"},
-        {"b.8bf", ""},
-        {"C:\\a\\", "C:\\a"},
-        {"\\b.8bf", ""},
-        {"C:/a/b.8bf", ""},
-        {"", ""},
+        {"C:\\a\\b.8bf", "C:\\a"}, {"b.8bf", ""}, {"C:\\a\\", "C:\\a"}, {"\\b.8bf", ""}, {"C:/a/b.8bf", ""}, {"", ""},
     };
     for (const DirectoryCase& test : cases)
         EXPECT_EQ(DirectoryOfPath(test.path), test.directory) << test.path;
@@ -284,19 +272,16 @@ struct CandidateCase
     bool inCommon;
     bool besidePlugin;
     bool preferSecond;
-    const char* preferred;  // "common", "plugin" or "" for none
+    const char* preferred; // "common", "plugin" or "" for none
     const char* other;
 };
 
 TEST_F(PreferenceFoldersTest, CandidatesAreOrderedByPreferenceAndPresence)
 {
     const CandidateCase cases[] = {
-        {true, true, false, "common", "plugin"},
-        {true, true, true, "plugin", "common"},
-        {false, true, false, "plugin", ""},
-        {true, false, true, "common", ""},
-        {true, false, false, "common", ""},
-        {false, true, true, "plugin", ""},
+        {true, true, false, "common", "plugin"}, {true, true, true, "plugin", "common"},
+        {false, true, false, "plugin", ""},      {true, false, true, "common", ""},
+        {true, false, false, "common", ""},      {false, true, true, "plugin", ""},
         {false, false, false, "", ""},
     };
     int index = 0;

@@ -13,8 +13,8 @@ ApplicationDataRedirection::ApplicationDataRedirection()
     RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &shellFolders);
     char saved[MAX_PATH * 2] = "";
     DWORD size = sizeof saved;
-    hadSetting = RegQueryValueExA(shellFolders, "AppData", NULL, &savedType, reinterpret_cast<BYTE*>(saved),
-                                  &size) == ERROR_SUCCESS;
+    hadSetting = RegQueryValueExA(shellFolders, "AppData", NULL, &savedType, reinterpret_cast<BYTE*>(saved), &size) ==
+                 ERROR_SUCCESS;
     savedSetting.assign(saved, size);
 }
 

@@ -30,11 +30,10 @@ HINSTANCE GetPluginInstance()
 namespace
 {
 const char kCameraFile[] = "cameradetails.xml";
-const char kCameras[] =
-    "<manufacturer><name>Zeta</name>"
-    "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize></camera></manufacturer>"
-    "<manufacturer><name>Alpha</name>"
-    "<camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera></manufacturer>";
+const char kCameras[] = "<manufacturer><name>Zeta</name>"
+                        "<camera><model>Z1</model><pixelsize>8.47e-6</pixelsize></camera></manufacturer>"
+                        "<manufacturer><name>Alpha</name>"
+                        "<camera><model>A7</model><pixelsize>6.4e-6</pixelsize></camera></manufacturer>";
 
 std::string ExecutableFolder()
 {
@@ -176,7 +175,7 @@ TEST(CameraSelection, StoredCamerasTheFileDoesNotListGiveThePlaceholders)
 {
     XPixelSizeFromUserCameraSelection selection;
     selection.SetManufacturer("Alpha", false);
-    selection.SetModel("Z1");  // a model of another maker
+    selection.SetModel("Z1"); // a model of another maker
     EXPECT_EQ(-1.0f, HeldPixelSize(selection)) << "cameras are known by maker and model";
     const XPixelSizeFromUserCameraSelection otherMakersModel;
     EXPECT_EQ("Alpha", otherMakersModel.GetManufacturer());
@@ -221,7 +220,8 @@ TEST(LastCameraStore, KeyLackingAValueGivesItsDefault)
 
 TEST(KnownCameraCollectionSearch, CommonFolderFirstThenBesideThePlugin)
 {
-    const std::string applicationData = CameraEnvironment::RedirectApplicationData(CameraEnvironment::base + "\\search");
+    const std::string applicationData =
+        CameraEnvironment::RedirectApplicationData(CameraEnvironment::base + "\\search");
     const std::string common = CommonFolderOf(applicationData);
     const std::string besidePlugin = ExecutableFolder() + kCameraFile;
     std::filesystem::create_directories(common);
