@@ -6,28 +6,28 @@
 // check in the sources means updating its line here.
 
 // XPSPixelMap.cpp
-const int kUnknownModeLine = 36;
-const int kWrongDepthLine = 102;
-const int kPlaneCountLine = 127;
-const int kAccessorDepthLine = 128;
+const int kUnknownModeLine = 40;
+const int kWrongDepthLine = 105;
+const int kPlaneCountLine = 130;
+const int kAccessorDepthLine = 131;
 // XPSPixelBufferLock.cpp
-const int kBufferTooSmallLine = 12;
+const int kBufferTooSmallLine = 11;
 // XPSPixelMapFunctions.cpp
-const int kGreySourceLine = 94;
-const int kColourSourceLine = 109;
-const int kFloatFromMapLine = 139;
-const int kFloatToMapLine = 147;
-const int kAllPlanesLine = 163;
-const int kLuminanceHalfLine = 173;
-const int kColourRasterPlanesLine = 178;
-const int kColourRasterModeLine = 182;
-const int kDestinationModeLine = 190;
-const int kMergePlanesLine = 223;
+const int kGreySourceLine = 92;
+const int kColourSourceLine = 107;
+const int kFloatFromMapLine = 137;
+const int kFloatToMapLine = 145;
+const int kAllPlanesLine = 161;
+const int kLuminanceHalfLine = 171;
+const int kColourRasterPlanesLine = 176;
+const int kColourRasterModeLine = 180;
+const int kDestinationModeLine = 188;
+const int kMergePlanesLine = 221;
 // XColourSpaceConversions.h
-const int kWriteBackPlanesLine = 157;
-const int kColourWritePlanesLine = 172;
+const int kWriteBackPlanesLine = 155;
+const int kColourWritePlanesLine = 170;
 // XFloatRasterRegions.cpp
-const int kEmptyPixelAddressLine = 68;
+const int kEmptyPixelAddressLine = 69;
 // XPSTileLayout.cpp
 const int kTileStepLine = 39;
 // XPSLevel.cpp
