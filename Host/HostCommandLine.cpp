@@ -63,14 +63,15 @@ std::vector<int> ParseIntegerList(const std::string& text, char separator, size_
 DialogAction ParseKeyPresses(const std::string& value)
 {
     static const std::pair<const char*, int> keys[] = {{"PAGEUP", VK_PRIOR}, {"PAGEDOWN", VK_NEXT}, {"UP", VK_UP},
-                                                        {"DOWN", VK_DOWN},   {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
-                                                        {"HOME", VK_HOME},   {"END", VK_END}};
+                                                       {"DOWN", VK_DOWN},    {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
+                                                       {"HOME", VK_HOME},    {"END", VK_END}};
     const size_t equals = value.find('=');
     if (equals == std::string::npos)
         Fail("--key needs ID=KEY[*N], not \"" + value + "\"");
     const int controlId = ParseInteger(value.substr(0, equals), "--key ID");
     const size_t times = value.find('*', equals);
-    const std::string name = value.substr(equals + 1, times == std::string::npos ? std::string::npos : times - equals - 1);
+    const std::string name =
+        value.substr(equals + 1, times == std::string::npos ? std::string::npos : times - equals - 1);
     const int presses = times == std::string::npos ? 1 : ParseInteger(value.substr(times + 1), "--key N");
     if (presses < 1)
         Fail("--key N must be 1 or more");
@@ -112,9 +113,9 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         const std::string& option = args[i];
         const bool runOption = line.command == "run";
         const bool takesValue = option == "--set" || option == "--nudge" || option == "--choose" ||
-                                option == "--click" || option == "--drag" || option == "--key" || option == "--screenshot" ||
-                                option == "--select" || option == "--filter-rect" || option == "--exif" ||
-                                option == "--image-mode" || option == "--abort-after";
+                                option == "--click" || option == "--drag" || option == "--key" ||
+                                option == "--screenshot" || option == "--select" || option == "--filter-rect" ||
+                                option == "--exif" || option == "--image-mode" || option == "--abort-after";
         if (takesValue && i + 1 == args.size())
             Fail(option + " needs a value");
         const std::string value = takesValue ? args[++i] : std::string();

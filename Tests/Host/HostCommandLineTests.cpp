@@ -114,8 +114,8 @@ TEST(HostCommandLineTest, KeyPressesNameTheKeyAndCountThePresses)
                  {"11=HOME", 11, VK_HOME, 1},      {"11=END*1", 11, VK_END, 1}};
     for (const auto& c : cases)
     {
-        const HostCommandLine line = ParseHostCommandLine({"run", "f.8bf", "in.png", "out.png", "--dialog", "--set",
-                                                           "11=5", "--key", c.value, "--click", "5"});
+        const HostCommandLine line = ParseHostCommandLine(
+            {"run", "f.8bf", "in.png", "out.png", "--dialog", "--set", "11=5", "--key", c.value, "--click", "5"});
         const std::vector<DialogAction>& actions = line.options.actions;
         ASSERT_EQ(3u, actions.size()) << c.value;
         EXPECT_EQ(DialogAction::kPressKey, actions[1].kind) << c.value << ": in the order given";

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "OpticsFilterTestSupport.h"
@@ -167,4 +169,12 @@ TEST_F(BrindlemarDialog, ThePhotographsLensShowsInTheStatusLine)
     const FilterDialogRun run = RunOn(Picture(XExifSource::kBlock), {}, true);
     EXPECT_EQ("Vistral: on", run.Text(kCameraStatus));
     EXPECT_FALSE(run.Control(203).visible);
+}
+
+TEST_F(BrindlemarDialog, AKeyboardMoveOfDeblurRecomputesTheResultPane)
+{
+    // From 233 (Deblur 3.25) two pages of 100 to the left.
+    ExpectKeyboardMoveRecomputes(Plugin(), Picture(),
+                                 {"Page Up twice", {}, kDeblurSlider, kDeblurArrows, VK_PRIOR, 2, 33},
+                                 {kResultPane, kOriginalPane});
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "OpticsFilterTestSupport.h"
@@ -92,4 +94,16 @@ TEST_F(SolvantaDialog, CancelSavesNothingAndAnswersUserCancelled)
     EXPECT_EQ(kPSUserCanceledErr, run.result);
     EXPECT_TRUE(SavedSettings(kProduct).empty());
     EXPECT_EQ(0, LargestDifference(Picture(), run.output));
+}
+
+TEST_F(SolvantaDialog, AKeyboardMoveOfEitherTrackbarRecomputesTheResultPane)
+{
+    // The noise is drawn anew in every run: the panes are compared where the noise is 0.
+    const DialogAction noNoise = DialogAction::SetTrackbar(kNoiseSlider, 0);
+    const KeyboardMove moves[] = {
+        {"Blur: Page Down three times", {noNoise}, kBlurSlider, kBlurArrows, VK_NEXT, 3, 533},
+        {"Noise: Home", {DialogAction::SetTrackbar(kNoiseSlider, 150)}, kNoiseSlider, kNoiseArrows, VK_HOME, 1, 0},
+    };
+    for (const KeyboardMove& move : moves)
+        ExpectKeyboardMoveRecomputes(Plugin(), Picture(), move, {kResultPane, kOriginalPane});
 }
