@@ -107,3 +107,35 @@ TEST_F(SolvantaDialog, AKeyboardMoveOfEitherTrackbarRecomputesTheResultPane)
     for (const KeyboardMove& move : moves)
         ExpectKeyboardMoveRecomputes(Plugin(), Picture(), move, {kResultPane, kOriginalPane});
 }
+
+TEST_F(SolvantaDialog, TheResultPaneIsRecomputedOncePerKeyPressAndOncePerMouseRelease)
+{
+    // Every computation of the result pane blurs the three planes of its region with two progress reports
+    // each; the dialog computes it once as it opens. A press on the channel beside the thumb pages the
+    // trackbar, and again as the mouse moves there, until the mouse lets go.
+    const int reportsPerComputation = 6;
+    const ControlState blur = Run({}, true).Control(kBlurSlider);
+    const int besideTheThumbX = blur.left + (blur.right - blur.left) * 3 / 4;
+    const int thumbY = blur.top + 13;
+    const struct
+    {
+        const char* name;
+        std::vector<DialogAction> actions;
+        int position;
+        int computations;
+    } cases[] = {
+        {"opened only", {}, 233, 1},
+        {"three presses of Page Down", {DialogAction::PressKey(kBlurSlider, VK_NEXT, 3)}, 533, 4},
+        {"a press beside the thumb, released",
+         {DialogAction::Drag(besideTheThumbX, thumbY, besideTheThumbX, thumbY)},
+         433,
+         2},
+        {"a movement without its end", {DialogAction::SetTrackbar(kBlurSlider, 500)}, 500, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const FilterDialogRun run = Run(c.actions, true);
+        EXPECT_EQ(c.position, run.Position(kBlurSlider)) << c.name;
+        EXPECT_EQ(size_t(c.computations * reportsPerComputation), run.progressReports) << c.name;
+    }
+}

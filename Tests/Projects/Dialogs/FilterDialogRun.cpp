@@ -30,6 +30,7 @@ FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input
 {
     FilterHost host(plugin, output);
     result = host.Run(DialogOptions(actions, cancel));
+    progressReports = host.Progress().size();
     if (host.Driver() != nullptr)
     {
         controls = host.Driver()->FilterDialogControls();

@@ -19,6 +19,7 @@ struct FilterDialogRun
     std::vector<ControlState> controls;
     DialogPixels pixels;
     std::vector<std::string> scriptErrors;
+    size_t progressReports = 0; // the host's progress calls, the dialog's included
 
     FilterDialogRun(PluginModule& plugin, const HostDocument& input, const std::vector<DialogAction>& actions,
                     bool cancel = false);
