@@ -99,7 +99,7 @@ LPARAM KeyData(int virtualKey, bool release)
     const LPARAM repeatCount = 1;
     const LPARAM scanCode = LPARAM(MapVirtualKeyA(UINT(virtualKey), MAPVK_VK_TO_VSC)) << 16;
     const LPARAM extendedKey = LPARAM(1) << 24;
-    const LPARAM wasDownAndReleased = release ? LPARAM(3) << 30 : 0;
+    const LPARAM wasDownAndReleased = release ? LPARAM(0xC0000000u) : 0; // bits 30 and 31
     return repeatCount | scanCode | extendedKey | wasDownAndReleased;
 }
 
