@@ -65,10 +65,54 @@ void PressButton(HWND dialog, int id)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
 }
 
-void SendMouse(HWND dialog, UINT message, WPARAM buttons, int x, int y)
+// The window that the mouse reaches at a point of the dialog's client area, as the system's hit
+// test finds it: the first visible, enabled control under the point that does not let the mouse
+// through (static texts and group boxes answer HTTRANSPARENT), else the dialog itself.
+HWND WindowUnderPoint(HWND dialog, int x, int y)
 {
+    POINT screen = {x, y};
+    ClientToScreen(dialog, &screen);
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT))
+    {
+        RECT area = {};
+        GetWindowRect(control, &area);
+        // The control's own flag: the dialog itself may be hidden (the host runs headless).
+        const bool visible = (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (visible && IsWindowEnabled(control) && PtInRect(&area, screen) &&
+            SendMessageA(control, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) != HTTRANSPARENT)
+            return control;
+    }
+    return dialog;
+}
+
+void SendMouse(HWND dialog, HWND target, UINT message, WPARAM buttons, int x, int y)
+{
+    POINT point = {x, y};
+    MapWindowPoints(dialog, target, &point, 1);
     // Posted, as the system posts mouse input.
-    PostMessageA(dialog, message, buttons, MAKELPARAM(x, y));
+    PostMessageA(target, message, buttons, MAKELPARAM(point.x, point.y));
+}
+
+// The keyboard's lParam of a key of the navigation block (an extended key), pressed or released.
+LPARAM KeyData(int virtualKey, bool release)
+{
+    const LPARAM repeatCount = 1;
+    const LPARAM scanCode = LPARAM(MapVirtualKeyA(UINT(virtualKey), MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM extendedKey = LPARAM(1) << 24;
+    const LPARAM wasDownAndReleased = release ? LPARAM(0xC0000000u) : 0; // bits 30 and 31
+    return repeatCount | scanCode | extendedKey | wasDownAndReleased;
+}
+
+void PressKey(HWND dialog, HWND control, int virtualKey, int presses)
+{
+    // The dialog manager's way to move the focus, as the Tab key does.
+    SendMessageA(dialog, WM_NEXTDLGCTL, WPARAM(control), TRUE);
+    for (int press = 0; press < presses; ++press)
+    {
+        // Posted to the focus, as the system posts keyboard input: the dialog's loop hands them on.
+        PostMessageA(control, WM_KEYDOWN, WPARAM(virtualKey), KeyData(virtualKey, false));
+        PostMessageA(control, WM_KEYUP, WPARAM(virtualKey), KeyData(virtualKey, true));
+    }
 }
 
 std::string ClassName(HWND window)
@@ -221,6 +265,11 @@ DialogAction DialogAction::Drag(int x0, int y0, int x1, int y1)
 DialogAction DialogAction::PressMouse(int x, int y)
 {
     return DialogAction{kPressMouse, 0, 0, "", x, y, x, y};
+}
+
+DialogAction DialogAction::PressKey(int controlId, int virtualKey, int presses)
+{
+    return DialogAction{kPressKey, controlId, presses, "", 0, 0, 0, 0, virtualKey};
 }
 
 std::string DescribeControl(const ControlState& control)
@@ -391,11 +440,14 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
     const HWND dialog = HWND(window);
     if (action.kind == DialogAction::kDrag || action.kind == DialogAction::kPressMouse)
     {
-        SendMouse(dialog, WM_LBUTTONDOWN, MK_LBUTTON, action.x0, action.y0);
+        // The window pressed takes the mouse capture (a pane's drag, a trackbar's thumb): the move
+        // and the release go to it too.
+        const HWND target = WindowUnderPoint(dialog, action.x0, action.y0);
+        SendMouse(dialog, target, WM_LBUTTONDOWN, MK_LBUTTON, action.x0, action.y0);
         if (action.kind == DialogAction::kPressMouse)
             return;
-        SendMouse(dialog, WM_MOUSEMOVE, MK_LBUTTON, action.x1, action.y1);
-        SendMouse(dialog, WM_LBUTTONUP, 0, action.x1, action.y1);
+        SendMouse(dialog, target, WM_MOUSEMOVE, MK_LBUTTON, action.x1, action.y1);
+        SendMouse(dialog, target, WM_LBUTTONUP, 0, action.x1, action.y1);
         return;
     }
     const HWND control = GetDlgItem(dialog, action.controlId);
@@ -441,6 +493,9 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
     case DialogAction::kClick:
         // The button's own click: it changes its state (a check box) and tells the dialog.
         PostMessageA(control, BM_CLICK, 0, 0);
+        break;
+    case DialogAction::kPressKey:
+        PressKey(dialog, control, action.virtualKey, action.value);
         break;
     default:
         break;

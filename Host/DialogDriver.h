@@ -19,7 +19,8 @@ struct DialogAction
         kChoose,      // chooses the entry `text` of combo box controlId (with CBN_SELCHANGE)
         kClick,       // clicks button controlId (refused while it is disabled)
         kDrag,        // drags the mouse from (x0, y0) to (x1, y1), dialog client coordinates
-        kPressMouse   // presses the left button at (x0, y0) and keeps it held
+        kPressMouse,  // presses the left button at (x0, y0) and keeps it held
+        kPressKey     // gives controlId the keyboard focus and presses virtualKey value times
     };
 
     Kind kind = kClick;
@@ -27,6 +28,7 @@ struct DialogAction
     int value = 0;
     std::string text;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int virtualKey = 0;
 
     static DialogAction SetTrackbar(int controlId, int position);
     static DialogAction Nudge(int controlId, int clicks);
@@ -34,6 +36,9 @@ struct DialogAction
     static DialogAction Click(int controlId);
     static DialogAction Drag(int x0, int y0, int x1, int y1);
     static DialogAction PressMouse(int x, int y);
+    // Each press is a key down and a key up through the dialog's message loop, as a keyboard sends
+    // them to the control that has the focus.
+    static DialogAction PressKey(int controlId, int virtualKey, int presses);
 };
 
 // Buttons to press, in order, in the first dialog that opens with this caption.

@@ -7,11 +7,14 @@
 
 #include "HostError.h"
 
+#include <windows.h>
+
 const char* const kHostUsage =
     "usage: pellucin-host.exe info PLUGIN\n"
     "       pellucin-host.exe about PLUGIN [--interactive]\n"
     "       pellucin-host.exe run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N]\n"
-    "           [--choose ID=TEXT] [--click ID] [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog]\n"
+    "           [--choose ID=TEXT] [--click ID] [--drag X0,Y0,X1,Y1] [--key ID=KEY[*N]]...\n"
+    "           [--cancel] [--dump-dialog]\n"
     "           [--screenshot FILE] [--select MASK] [--filter-rect X0,Y0,X1,Y1]\n"
     "           [--exif FILE | --no-exif-property]\n"
     "           [--image-mode N] [--abort-after N] [--interactive] [--no-strict]\n"
@@ -56,6 +59,28 @@ std::vector<int> ParseIntegerList(const std::string& text, char separator, size_
     return values;
 }
 
+// --key ID=KEY[*N]: KEY one of the keys that move a trackbar, N presses (1 when not given).
+DialogAction ParseKeyPresses(const std::string& value)
+{
+    static const std::pair<const char*, int> keys[] = {{"PAGEUP", VK_PRIOR}, {"PAGEDOWN", VK_NEXT}, {"UP", VK_UP},
+                                                       {"DOWN", VK_DOWN},    {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
+                                                       {"HOME", VK_HOME},    {"END", VK_END}};
+    const size_t equals = value.find('=');
+    if (equals == std::string::npos)
+        Fail("--key needs ID=KEY[*N], not \"" + value + "\"");
+    const int controlId = ParseInteger(value.substr(0, equals), "--key ID");
+    const size_t times = value.find('*', equals);
+    const std::string name =
+        value.substr(equals + 1, times == std::string::npos ? std::string::npos : times - equals - 1);
+    const int presses = times == std::string::npos ? 1 : ParseInteger(value.substr(times + 1), "--key N");
+    if (presses < 1)
+        Fail("--key N must be 1 or more");
+    for (const auto& key : keys)
+        if (name == key.first)
+            return DialogAction::PressKey(controlId, key.second, presses);
+    Fail("--key KEY must be PAGEUP, PAGEDOWN, UP, DOWN, LEFT, RIGHT, HOME or END, not \"" + name + "\"");
+}
+
 int16_t ToHostCoordinate(int value, const std::string& what)
 {
     if (value < INT16_MIN || value > INT16_MAX)
@@ -88,9 +113,9 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
         const std::string& option = args[i];
         const bool runOption = line.command == "run";
         const bool takesValue = option == "--set" || option == "--nudge" || option == "--choose" ||
-                                option == "--click" || option == "--drag" || option == "--screenshot" ||
-                                option == "--select" || option == "--filter-rect" || option == "--exif" ||
-                                option == "--image-mode" || option == "--abort-after";
+                                option == "--click" || option == "--drag" || option == "--key" ||
+                                option == "--screenshot" || option == "--select" || option == "--filter-rect" ||
+                                option == "--exif" || option == "--image-mode" || option == "--abort-after";
         if (takesValue && i + 1 == args.size())
             Fail(option + " needs a value");
         const std::string value = takesValue ? args[++i] : std::string();
@@ -133,6 +158,8 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
             const std::vector<int> c = ParseIntegerList(value, ',', 4, "--drag X0,Y0,X1,Y1");
             line.options.actions.push_back(DialogAction::Drag(c[0], c[1], c[2], c[3]));
         }
+        else if (option == "--key")
+            line.options.actions.push_back(ParseKeyPresses(value));
         else if (option == "--select")
             line.selectionMask = value;
         else if (option == "--exif")
@@ -168,7 +195,7 @@ HostCommandLine ParseHostCommandLine(const std::vector<std::string>& args)
     const bool drivesDialog = !line.options.actions.empty() || line.options.cancelDialog || line.options.dumpDialog ||
                               !line.options.screenshotFile.empty();
     if (!line.options.showDialog && drivesDialog)
-        Fail("--set, --nudge, --choose, --click, --drag, --cancel, --dump-dialog and --screenshot drive the "
-             "filter dialog and need --dialog");
+        Fail("--set, --nudge, --choose, --click, --drag, --key, --cancel, --dump-dialog and --screenshot drive "
+             "the filter dialog and need --dialog");
     return line;
 }

@@ -10,10 +10,10 @@
 //   info PLUGIN
 //   about PLUGIN [--interactive]
 //   run PLUGIN INPUT OUTPUT [--dialog] [--set ID=POS] [--nudge ID=N] [--choose ID=TEXT] [--click ID]
-//       [--drag X0,Y0,X1,Y1]... [--cancel] [--dump-dialog] [--screenshot FILE] [--select MASK]
+//       [--drag X0,Y0,X1,Y1] [--key ID=KEY[*N]]... [--cancel] [--dump-dialog] [--screenshot FILE] [--select MASK]
 //       [--filter-rect X0,Y0,X1,Y1] [--exif FILE | --no-exif-property] [--image-mode N]
 //       [--abort-after N] [--interactive] [--no-strict]
-// The dialog actions (--set, --nudge, --choose, --click, --drag) apply in the order given.
+// The dialog actions (--set, --nudge, --choose, --click, --drag, --key) apply in the order given.
 struct HostCommandLine
 {
     std::string command;

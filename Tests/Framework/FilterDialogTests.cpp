@@ -383,3 +383,41 @@ TEST_F(FilterDialogTest, MouseUpRecomputesTheResultPaneUnlessThePreviewIsLive)
         EXPECT_EQ(c.result, RunDialog(image, {DialogAction::Drag(2, 2, 3, 3)}).result) << "live: " << c.livePreview;
     }
 }
+
+TEST_F(FilterDialogTest, EveryEndOfATrackbarMovementRecomputesTheResultPaneOnce)
+{
+    // A keyboard move ends with each key's release (TB_ENDTRACK, no mouse release follows); the
+    // mouse ends a drag of the thumb or a press beside it with TB_ENDTRACK, possibly once more
+    // when it lets the capture go, and then NM_RELEASEDCAPTURE: one recomputation all the same.
+    HostDocument small = MakeDocument(3, 1);
+    const ControlState trackbar = RunDialog(small, {}).Control(kAmountSlider);
+    // At position 0 the thumb lies at the channel's left end, a few pixels in.
+    const int thumbX = trackbar.left + 13;
+    const int middleX = (trackbar.left + trackbar.right) / 2;
+    const int y = (trackbar.top + trackbar.bottom) / 2;
+    const DialogAction toTheLeftEnd = DialogAction::SetTrackbar(kAmountSlider, 0);
+    const struct
+    {
+        const char* name;
+        std::vector<DialogAction> actions;
+        int position;
+        const char* recomputations;
+    } cases[] = {
+        {"three presses of Page Down", {toTheLeftEnd, DialogAction::PressKey(kAmountSlider, VK_NEXT, 3)}, 300, "3"},
+        {"Right, then End",
+         {DialogAction::PressKey(kAmountSlider, VK_RIGHT, 1), DialogAction::PressKey(kAmountSlider, VK_END, 1)},
+         1000,
+         "2"},
+        {"the thumb dragged to the middle", {toTheLeftEnd, DialogAction::Drag(thumbX, y, middleX, y)}, 500, "1"},
+        {"a press beside the thumb pages", {toTheLeftEnd, DialogAction::Drag(middleX, y, middleX, y)}, 200, "1"},
+        {"a movement without its end", {DialogAction::SetTrackbar(kAmountSlider, 300)}, 300, "0"},
+    };
+    for (const auto& c : cases)
+    {
+        HostDocument image = MakeDocument(3, 1);
+        const DialogRun run = RunDialog(image, c.actions);
+        EXPECT_TRUE(run.scriptErrors.empty()) << c.name;
+        EXPECT_NEAR(c.position, run.Control(kAmountSlider).position, 10) << c.name;
+        EXPECT_EQ(c.recomputations, GetOption("Recomputations")) << c.name;
+    }
+}

@@ -54,6 +54,11 @@ expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dial
          "text=\"Beta\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\""
          "dialog script: the dialog \"Probe\" has control 23 disabled")
 expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-after 1 STDOUT "result: 1")
+# Key presses reach the trackbar, which sends its own page moves (page 200) and the end of each.
+set(ENV{HOST_PROBE} "log")
+expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dialog --key 11=PAGEDOWN*2 --key 11=HOME
+  --cancel
+  STDERR "message box [Probe received]: scroll 3 200|scroll 8 200|scroll 3 400|scroll 8 400|scroll 6 0|scroll 8 0\n")
 set(ENV{HOST_PROBE} "message")
 expect_host(0 ARGS run HostProbe.8bf host-cli-input.png cli-out.png
   STDOUT "result: 0" STDERR "message box [Probe]: Probe says\\nhello")

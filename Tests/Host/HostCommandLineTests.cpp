@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "HostCommandLine.h"
 #include "HostError.h"
 
@@ -99,6 +101,30 @@ TEST(HostCommandLineTest, RunTakesEveryOption)
     EXPECT_FALSE(ParseHostCommandLine({"run", "f.8bf", "in.png", "out.png", "--no-strict"}).options.strict);
 }
 
+TEST(HostCommandLineTest, KeyPressesNameTheKeyAndCountThePresses)
+{
+    const struct
+    {
+        const char* value;
+        int controlId;
+        int virtualKey;
+        int presses;
+    } cases[] = {{"11=PAGEUP*3", 11, VK_PRIOR, 3}, {"21=PAGEDOWN", 21, VK_NEXT, 1}, {"12=UP*2", 12, VK_UP, 2},
+                 {"12=DOWN", 12, VK_DOWN, 1},      {"11=LEFT*12", 11, VK_LEFT, 12}, {"11=RIGHT", 11, VK_RIGHT, 1},
+                 {"11=HOME", 11, VK_HOME, 1},      {"11=END*1", 11, VK_END, 1}};
+    for (const auto& c : cases)
+    {
+        const HostCommandLine line = ParseHostCommandLine(
+            {"run", "f.8bf", "in.png", "out.png", "--dialog", "--set", "11=5", "--key", c.value, "--click", "5"});
+        const std::vector<DialogAction>& actions = line.options.actions;
+        ASSERT_EQ(3u, actions.size()) << c.value;
+        EXPECT_EQ(DialogAction::kPressKey, actions[1].kind) << c.value << ": in the order given";
+        EXPECT_EQ(c.controlId, actions[1].controlId) << c.value;
+        EXPECT_EQ(c.virtualKey, actions[1].virtualKey) << c.value;
+        EXPECT_EQ(c.presses, actions[1].value) << c.value;
+    }
+}
+
 TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)
 {
     EXPECT_EQ("x.8bf", ParseHostCommandLine({"info", "x.8bf"}).plugin);
@@ -110,7 +136,7 @@ TEST(HostCommandLineTest, InfoAndAboutTakeOnlyThePlugin)
 
 TEST(HostCommandLineTest, MistakesAreNamed)
 {
-    const char* const kNeedsDialog = "--set, --nudge, --choose, --click, --drag, --cancel, --dump-dialog and "
+    const char* const kNeedsDialog = "--set, --nudge, --choose, --click, --drag, --key, --cancel, --dump-dialog and "
                                      "--screenshot drive the filter dialog and need --dialog";
     const struct
     {
@@ -130,6 +156,14 @@ TEST(HostCommandLineTest, MistakesAreNamed)
         {{"run", "x", "a", "b", "--cancel"}, kNeedsDialog},
         {{"run", "x", "a", "b", "--dump-dialog"}, kNeedsDialog},
         {{"run", "x", "a", "b", "--screenshot", "s.png"}, kNeedsDialog},
+        {{"run", "x", "a", "b", "--key", "11=UP"}, kNeedsDialog},
+        {{"run", "x", "a", "b", "--dialog", "--key", "11"}, "--key needs ID=KEY[*N], not \"11\""},
+        {{"run", "x", "a", "b", "--dialog", "--key", "11=TAB"},
+         "--key KEY must be PAGEUP, PAGEDOWN, UP, DOWN, LEFT, RIGHT, HOME or END, not \"TAB\""},
+        {{"run", "x", "a", "b", "--dialog", "--key", "11=pageup"},
+         "--key KEY must be PAGEUP, PAGEDOWN, UP, DOWN, LEFT, RIGHT, HOME or END, not \"pageup\""},
+        {{"run", "x", "a", "b", "--dialog", "--key", "11=UP*0"}, "--key N must be 1 or more"},
+        {{"run", "x", "a", "b", "--dialog", "--key", "11=UP*"}, "--key N must be an integer, not \"\""},
         {{"run", "x", "a", "b", "--dialog", "--choose", "203"}, "--choose needs ID=TEXT, not \"203\""},
         {{"run", "x", "a", "b", "--dialog", "--click", "OK"}, "--click ID must be an integer, not \"OK\""},
         {{"run", "x", "a", "b", "--dialog", "--drag", "1,2,3"}, "--drag X0,Y0,X1,Y1 needs 4 numbers, not \"1,2,3\""},

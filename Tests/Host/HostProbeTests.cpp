@@ -196,7 +196,7 @@ TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
     EXPECT_EQ(kPSUserCanceledErr, host.Run(options));
     ASSERT_EQ(1u, host.CapturedWindows().size());
     EXPECT_EQ("Probe received", host.CapturedWindows()[0].caption);
-    EXPECT_EQ("delta 21 1|delta 21 1|delta 22 1|choose Alpha|down 5,6|move -7,8|up -7,8",
+    EXPECT_EQ("delta 21 1|delta 21 1|delta 22 1|choose Alpha|down 5,6|move -7,8|up -7,8|scroll 4 250",
               host.CapturedWindows()[0].text);
     EXPECT_EQ((std::vector<std::string>{"the dialog \"Probe\" has no entry \"Gamma\" in control 20",
                                         "the dialog \"Probe\" has control 23 disabled"}),
@@ -216,6 +216,44 @@ TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
     EXPECT_TRUE(starts(23, "control 23 Button visible disabled")) << lines[23];
     EXPECT_TRUE(starts(24, "control 24 Static hidden enabled")) << lines[24];
     EXPECT_NE(std::string::npos, lines[100].find("text=\"HostProbe - version 1\"")) << lines[100];
+}
+
+TEST_F(HostProbeTest, KeysAndTheMouseMoveTheTrackbarItself)
+{
+    // The trackbar's own notifications: TB_PAGEDOWN (3) and TB_TOP (6) on a key's press, TB_ENDTRACK
+    // (8) on its release; a drag of its thumb TB_THUMBTRACK (5) and TB_THUMBPOSITION (4), the end
+    // and the release of the mouse capture. Its page is the default fifth of its range.
+    SetBehaviour("log");
+    FilterHost host(*plugin_, document_);
+    HostRunOptions options;
+    options.showDialog = true;
+    options.dumpDialog = true;
+    options.cancelDialog = true;
+    ASSERT_EQ(kPSUserCanceledErr, host.Run(options));
+    ControlState trackbar{};
+    for (const ControlState& control : host.Driver()->FilterDialogControls())
+        if (control.id == 11)
+            trackbar = control;
+    // At position 0 the thumb lies at the channel's left end, a few pixels in.
+    const int thumbX = trackbar.left + 13;
+    const int thumbY = (trackbar.top + trackbar.bottom) / 2;
+    const int middleX = (trackbar.left + trackbar.right) / 2;
+
+    options.actions = {DialogAction::PressKey(11, VK_NEXT, 2), DialogAction::PressKey(11, VK_HOME, 1),
+                       DialogAction::Drag(thumbX, thumbY, middleX, thumbY)};
+    ASSERT_EQ(kPSUserCanceledErr, host.Run(options));
+    EXPECT_TRUE(host.Driver()->ScriptErrors().empty());
+    int dragged = 0;
+    for (const ControlState& control : host.Driver()->FilterDialogControls())
+        if (control.id == 11)
+            dragged = control.position;
+    EXPECT_GT(dragged, 400);
+    EXPECT_LT(dragged, 600);
+    const std::string position = std::to_string(dragged);
+    ASSERT_EQ(2u, host.CapturedWindows().size());
+    EXPECT_EQ("scroll 3 200|scroll 8 200|scroll 3 400|scroll 8 400|scroll 6 0|scroll 8 0|scroll 5 " + position +
+                  "|scroll 4 " + position + "|scroll 8 " + position + "|scroll 8 " + position + "|released 11",
+              host.CapturedWindows()[1].text);
 }
 
 TEST_F(HostProbeTest, MessageBoxesAreCapturedAndClosed)

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <windows.h>
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include "XAssert.h"
@@ -63,7 +65,7 @@ private:
     XPSPluginDialog& dialog;
 };
 
-XPSPluginDialog::XPSPluginDialog()
+XPSPluginDialog::XPSPluginDialog() : trackbarHeldByMouse(0)
 {
 }
 
@@ -174,20 +176,32 @@ bool XPSPluginDialog::HandleSharedCommand(int controlId)
 }
 
 INT_PTR XPSPluginDialog::RouteSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                             const std::function<void(const NMHDR&)>& onNotify,
+                                             const std::function<void(const XPSSettingNotification&)>& onNotify,
                                              const std::function<void(HWND)>& onTrackbarScroll)
 {
     if (message == WM_NOTIFY)
     {
-        onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        onNotify(ReadSettingNotification(*reinterpret_cast<const NMHDR*>(lParam)));
         return 0;
     }
     if (message == WM_HSCROLL)
     {
-        onTrackbarScroll(HWND(lParam));
+        const HWND trackbar = HWND(lParam);
+        const bool scrolledByMouse = IsScrolledByMouse(trackbar);
+        onTrackbarScroll(trackbar);
+        if (LOWORD(wParam) == TB_ENDTRACK && !scrolledByMouse)
+            onNotify(KeyboardMoveEnded(trackbar));
         return 0;
     }
     return RouteSharedMessage(window, message, wParam, lParam);
+}
+
+bool XPSPluginDialog::IsScrolledByMouse(HWND trackbar)
+{
+    const bool holdsCapture = GetCapture() == trackbar;
+    const bool byMouse = holdsCapture || trackbarHeldByMouse == trackbar;
+    trackbarHeldByMouse = holdsCapture ? trackbar : 0;
+    return byMouse;
 }
 
 void XPSPluginDialog::SetupSettingSlider(XDialogSlider& slider, HWND window, int controlId, int pageSize)

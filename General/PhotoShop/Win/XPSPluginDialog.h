@@ -11,6 +11,7 @@
 #include "XAssert.h"
 #include "XDialog.h"
 #include "XPSProxy.h"
+#include "XPSSettingNotification.h"
 #include "XPointerManager.h"
 
 class XDialogSlider;
@@ -112,10 +113,13 @@ protected:
     // initialisation, commands (notification code 0) and the mouse. Products handle
     // WM_NOTIFY and WM_HSCROLL themselves and hand everything else here.
     INT_PTR RouteSharedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // A product's routing: WM_NOTIFY to onNotify and WM_HSCROLL to onTrackbarScroll with the
-    // trackbar's window (0 for both), every other message to RouteSharedMessage.
+    // A product's routing: WM_NOTIFY, read as a setting notification, to onNotify and WM_HSCROLL to
+    // onTrackbarScroll with the trackbar's window (0 for both), every other message to
+    // RouteSharedMessage. A keyboard move sends no NM_RELEASEDCAPTURE: the TB_ENDTRACK that ends it
+    // reaches onNotify as the end of the trackbar's movement, after onTrackbarScroll, so that the
+    // result pane is recomputed once per key press as after a mouse release.
     INT_PTR RouteSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                const std::function<void(const NMHDR&)>& onNotify,
+                                const std::function<void(const XPSSettingNotification&)>& onNotify,
                                 const std::function<void(HWND)>& onTrackbarScroll);
     // A setting's trackbar over 0 ... 1000 with ticks every 100, the page size given, no buddy.
     void SetupSettingSlider(XDialogSlider& slider, HWND window, int controlId, int pageSize = kSliderPageSize);
@@ -135,6 +139,8 @@ private:
     void RedrawAndUpdate();
     void SetHoverPointer(POINT point);
     void EndDrag();
+    // Whether the scroll notification comes from a movement by the mouse (see trackbarHeldByMouse).
+    bool IsScrolledByMouse(HWND trackbar);
 
     std::vector<XPSProxy> proxies;
     boost::shared_ptr<XPSAlgorithm> algorithm;
@@ -142,6 +148,11 @@ private:
     XPointerManager pointerManager;
     // Declared after the manager, so that a drag never outlives it.
     boost::scoped_ptr<XPointerManager::XDraggingPointerAction> drag;
+    // The trackbar that held the mouse capture at the last scroll notification, else null. A
+    // trackbar ends a mouse movement with TB_ENDTRACK while it holds the capture and, when letting
+    // the capture go, may send TB_ENDTRACK once more before its NM_RELEASEDCAPTURE; neither ends a
+    // keyboard move.
+    HWND trackbarHeldByMouse;
 };
 
 // The plug-in's product name + " - version " + version + suffix.

@@ -3,15 +3,16 @@
 
 #include <windows.h>
 
-// What a WM_NOTIFY tells a filter dialog about its settings: a trackbar let go of the mouse
-// (NM_RELEASEDCAPTURE), or an arrow of an up-down control was clicked (UDN_DELTAPOS), which moves
-// its trackbar by minus the reported change: up means right.
+// What the settings tell a filter dialog beyond a trackbar's new position: a trackbar's movement
+// ended, whether the mouse let go of it (NM_RELEASEDCAPTURE) or a keyboard move of it ended (its
+// TB_ENDTRACK while the mouse does not hold it), or an arrow of an up-down control was clicked
+// (UDN_DELTAPOS), which moves its trackbar by minus the reported change: up means right.
 struct XPSSettingNotification
 {
     enum Kind
     {
         kOther,
-        kTrackbarReleased,
+        kTrackbarMoveEnded,
         kArrowClicked
     };
 
@@ -22,5 +23,7 @@ struct XPSSettingNotification
 };
 
 XPSSettingNotification ReadSettingNotification(const NMHDR& header);
+// The end of a keyboard move of the trackbar.
+XPSSettingNotification KeyboardMoveEnded(HWND trackbar);
 
 #endif

@@ -97,7 +97,8 @@ void XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection::SelectMake(const s
 }
 
 INT_PTR XPSPluginDialogWithBeforeProxyThatAllowsCameraSelection::RouteCameraAndSettingMessage(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, const std::function<void(const NMHDR&)>& onNotify,
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+    const std::function<void(const XPSSettingNotification&)>& onNotify,
     const std::function<void(HWND)>& onTrackbarScroll)
 {
     if (OnCameraListSelectionChanged(*this, window, message, wParam, lParam))

@@ -54,7 +54,7 @@ protected:
     // A product's routing: a camera list's selection change first (TRUE when handled), then
     // RouteSettingMessage.
     INT_PTR RouteCameraAndSettingMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         const std::function<void(const NMHDR&)>& onNotify,
+                                         const std::function<void(const XPSSettingNotification&)>& onNotify,
                                          const std::function<void(HWND)>& onTrackbarScroll);
 
 private:

@@ -23,7 +23,7 @@ bool XBrindlemarDialog::Run()
 INT_PTR XBrindlemarDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return RouteCameraAndSettingMessage(
-        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        window, message, wParam, lParam, [this](const XPSSettingNotification& notification) { OnNotify(notification); },
         [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
@@ -105,11 +105,10 @@ void XBrindlemarDialog::OnSliderScroll(HWND trackbar)
     }
 }
 
-void XBrindlemarDialog::OnNotify(const NMHDR& header)
+void XBrindlemarDialog::OnNotify(const XPSSettingNotification& notification)
 {
-    const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+    if (notification.kind == XPSSettingNotification::kTrackbarMoveEnded &&
         (controlId == kDeblurSlider || controlId == kThresholdSlider))
     {
         OnMouseUp();

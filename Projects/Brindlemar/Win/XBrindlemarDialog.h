@@ -44,7 +44,7 @@ private:
     // trunc(100 x t) of the threshold's trackbar fraction t.
     int ThresholdPercentage() const;
     void OnSliderScroll(HWND trackbar);
-    void OnNotify(const NMHDR& header);
+    void OnNotify(const XPSSettingNotification& notification);
     // The amount and the threshold of a trackbar position, into the parameters and their boxes.
     void TakeDeblurPosition(int position);
     void TakeThresholdPosition(int position);

@@ -20,7 +20,7 @@ bool XCorvalenzeDialog::Run()
 INT_PTR XCorvalenzeDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return RouteCameraAndSettingMessage(
-        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        window, message, wParam, lParam, [this](const XPSSettingNotification& notification) { OnNotify(notification); },
         [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
@@ -92,11 +92,10 @@ void XCorvalenzeDialog::OnSliderScroll(HWND trackbar)
     ShowTrackbarMovement(*this);
 }
 
-void XCorvalenzeDialog::OnNotify(const NMHDR& header)
+void XCorvalenzeDialog::OnNotify(const XPSSettingNotification& notification)
 {
-    const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+    if (notification.kind == XPSSettingNotification::kTrackbarMoveEnded &&
         (controlId == kBlurSlider || controlId == kNoiseSlider))
     {
         OnMouseUp();

@@ -40,7 +40,7 @@ private:
     // The edited clone as the focus-repair parameters it is; an assertion failure otherwise.
     XBrindlemarParameters& Settings() const;
     void OnSliderScroll(HWND trackbar);
-    void OnNotify(const NMHDR& header);
+    void OnNotify(const XPSSettingNotification& notification);
     // The blur and the noise of a trackbar position, into the parameters and their boxes.
     void TakeBlurPosition(int position);
     void TakeNoisePosition(int position);

@@ -21,7 +21,7 @@ bool XOrvistrandDialog::Run()
 INT_PTR XOrvistrandDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return RouteSettingMessage(
-        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        window, message, wParam, lParam, [this](const XPSSettingNotification& notification) { OnNotify(notification); },
         [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
@@ -85,11 +85,10 @@ void XOrvistrandDialog::OnSliderScroll(HWND trackbar)
     ShowTrackbarMovement(*this);
 }
 
-void XOrvistrandDialog::OnNotify(const NMHDR& header)
+void XOrvistrandDialog::OnNotify(const XPSSettingNotification& notification)
 {
-    const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+    if (notification.kind == XPSSettingNotification::kTrackbarMoveEnded &&
         (controlId == kRadiusSlider || controlId == kAmountSlider))
     {
         OnMouseUp();

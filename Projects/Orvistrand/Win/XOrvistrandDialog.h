@@ -41,7 +41,7 @@ public:
 
 private:
     void OnSliderScroll(HWND trackbar);
-    void OnNotify(const NMHDR& header);
+    void OnNotify(const XPSSettingNotification& notification);
 
     XDialogSlider radiusSlider;
     XDialogSlider amountSlider;

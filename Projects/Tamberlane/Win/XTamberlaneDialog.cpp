@@ -54,7 +54,7 @@ INT_PTR XTamberlaneDialog::DialogProc(HWND window, UINT message, WPARAM wParam, 
         return result;
     }
     return RouteSettingMessage(
-        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        window, message, wParam, lParam, [this](const XPSSettingNotification& notification) { OnNotify(notification); },
         [this](HWND trackbar) {
             if (trackbar == luminanceSlider.GetWindow())
                 OnSliderScroll(kLuminanceSlider);
@@ -128,11 +128,10 @@ bool XTamberlaneDialog::IsLivePreview()
     return false;
 }
 
-void XTamberlaneDialog::OnNotify(const NMHDR& header)
+void XTamberlaneDialog::OnNotify(const XPSSettingNotification& notification)
 {
-    const XPSSettingNotification notification = ReadSettingNotification(header);
     const int controlId = notification.controlId;
-    if (notification.kind == XPSSettingNotification::kTrackbarReleased &&
+    if (notification.kind == XPSSettingNotification::kTrackbarMoveEnded &&
         (controlId == kLuminanceSlider || controlId == kColourSlider))
         OnMouseUp();
     else if (notification.kind == XPSSettingNotification::kArrowClicked &&

@@ -44,7 +44,7 @@ public:
     void UpdateResultProxy(bool recompute) override;
     bool IsLivePreview() override;
 
-    void OnNotify(const NMHDR& header);
+    void OnNotify(const XPSSettingNotification& notification);
     // An arrow click: the trackbar moves by 10 x steps unless that leaves 0 ... 1000, the
     // strength follows the trackbar, and the result is computed anew either way.
     void OnUpDown(int controlId, int steps);

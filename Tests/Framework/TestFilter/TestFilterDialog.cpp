@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "FilterRecord.h"
 #include "TestFilterAlgorithm.h"
 #include "TestFilterOptions.h"
@@ -20,6 +22,7 @@ TestFilterDialog::~TestFilterDialog()
 {
     XPointerManager::UpdatePointerFromCurrentManager();
     SetTestFilterOption("PointerAtClose", GetCursor() == LoadCursorA(0, IDC_HAND) ? "hand" : "arrow");
+    SetTestFilterOption("Recomputations", std::to_string(recomputations));
 }
 
 bool TestFilterDialog::Run()
@@ -31,7 +34,7 @@ bool TestFilterDialog::Run()
 INT_PTR TestFilterDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return RouteCameraAndSettingMessage(
-        window, message, wParam, lParam, [this](const NMHDR& header) { OnNotify(header); },
+        window, message, wParam, lParam, [this](const XPSSettingNotification& notification) { OnNotify(notification); },
         [this](HWND trackbar) { OnSliderScroll(trackbar); });
 }
 
@@ -66,7 +69,10 @@ void TestFilterDialog::CreateProxies()
 void TestFilterDialog::UpdateResultProxy(bool recompute)
 {
     if (initialised && recompute)
+    {
+        ++recomputations;
         RaiseTestFailure(GetTestFilterOption("HandlerFailure"));
+    }
     ShowOriginalAndResultProxies(recompute);
 }
 
@@ -89,18 +95,17 @@ void TestFilterDialog::OnSliderScroll(HWND trackbar)
     RedrawProxies();
 }
 
-void TestFilterDialog::OnNotify(const NMHDR& header)
+void TestFilterDialog::OnNotify(const XPSSettingNotification& notification)
 {
-    if (header.idFrom == UINT_PTR(kAmountArrows) && header.code == UINT(UDN_DELTAPOS))
+    if (notification.kind == XPSSettingNotification::kArrowClicked && notification.controlId == kAmountArrows)
     {
         // Over the arrows' default range (100 down to 0) the up arrow reports -1: the trackbar
         // moves by minus the delta, up meaning right.
-        const NMUPDOWN& arrows = reinterpret_cast<const NMUPDOWN&>(header);
-        TakeAmount(NudgeSlider(amount, kAmountText, -arrows.iDelta));
+        TakeAmount(NudgeSlider(amount, kAmountText, notification.steps));
         UpdateResultProxy(true);
         RedrawProxies();
     }
-    else if (header.idFrom == UINT_PTR(kAmountSlider) && header.code == UINT(NM_RELEASEDCAPTURE))
+    else if (notification.kind == XPSSettingNotification::kTrackbarMoveEnded && notification.controlId == kAmountSlider)
         OnMouseUp();
 }
 

@@ -21,7 +21,8 @@ public:
         kAmountArrows = 18
     };
 
-    // Records the pointer the manager decides now that the run is over.
+    // Records the pointer the manager decides now that the run is over, and how often the result
+    // pane was recomputed after the initialisation.
     ~TestFilterDialog() override;
 
     bool Run() override;
@@ -35,7 +36,7 @@ public:
 
 private:
     TestFilterParameters& Settings() const;
-    void OnNotify(const NMHDR& header);
+    void OnNotify(const XPSSettingNotification& notification);
     // The amount follows the trackbar once the dialog is set up.
     void OnSliderScroll(HWND trackbar);
     // The amount of the trackbar's position, into the parameters and the number box.
@@ -43,6 +44,7 @@ private:
 
     XDialogSlider amount;
     bool initialised = false;
+    int recomputations = 0;
 };
 
 #endif

@@ -15,6 +15,8 @@
 //   VersionSuffix  "yes": the version carries the suffix;
 //   PointerAtClose (written by the filter) "hand" or "arrow": the pointer the dialog's
 //                  pointer manager decides once the modal run is over;
+//   Recomputations (written by the filter) how often the dialog recomputed the result pane
+//                  after its initialisation;
 //   IntelInitCalls (written by the filter) how often IPP's dispatch initialisation ran.
 const char* const kTestFilterOptionsKey = "SOFTWARE\\Pellucine\\TestFilterOptions";
 

@@ -64,6 +64,8 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         const NMUPDOWN& arrows = *reinterpret_cast<const NMUPDOWN*>(lParam);
         if (arrows.hdr.code == UINT(UDN_DELTAPOS))
             Receive("delta " + std::to_string(arrows.hdr.idFrom) + " " + std::to_string(arrows.iDelta));
+        if (arrows.hdr.code == UINT(NM_RELEASEDCAPTURE))
+            Receive("released " + std::to_string(arrows.hdr.idFrom));
         return TRUE;
     }
     case WM_LBUTTONDOWN:
@@ -77,6 +79,7 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     case WM_HSCROLL:
         amount = int(SendMessageA(HWND(lParam), TBM_GETPOS, 0, 0));
+        Receive("scroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(amount));
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == 20 && HIWORD(wParam) == CBN_SELCHANGE)

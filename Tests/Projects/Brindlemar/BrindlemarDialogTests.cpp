@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "OpticsFilterTestSupport.h"
@@ -162,9 +164,35 @@ TEST_F(BrindlemarDialog, AZoomedOutPreviewThenOKGivesWhatAFreshRunGives)
     EXPECT_EQ(0, LargestDifference(FilteredWithoutDialog(Plugin(), Picture()), run.output));
 }
 
+TEST_F(BrindlemarDialog, AZoomedOutPreviewWithAThresholdBlendsWithThePointSampledOriginal)
+{
+    // At 50 % the result pane shows the picture at level -1 (150 x 110, smaller than the pane, centred in
+    // it). Above threshold 0 the flat areas keep the original, sampled at every second pixel of the full
+    // picture, not the host's box average that the deconvolution starts from (reference/make_reference.py).
+    // As in the final run, the single-precision deconvolution may move a truncation by one level.
+    SaveExactly(3.25f, 0.25f);
+    const FilterDialogRun run = Run({DialogAction::Click(kZoomOut)}, true);
+    EXPECT_EQ("50%", run.Text(kZoomText));
+    const HostDocument expected = ReadReferencePicture(
+        std::string(OPTICS_REFERENCE_DIR) + "/expected_rgb8_disc_t025_preview50.png", XExifSource::kNone);
+    const HostDocument pane = run.PanePixels(kResultPane);
+    const PSRect view = CentredView(expected, pane);
+    const PSRect picture = {int16_t(-view.top), int16_t(-view.left), int16_t(expected.Height() - view.top),
+                            int16_t(expected.Width() - view.left)};
+    EXPECT_LE(LargestDifference(expected, Crop(pane, picture)), 1);
+}
+
 TEST_F(BrindlemarDialog, ThePhotographsLensShowsInTheStatusLine)
 {
     const FilterDialogRun run = RunOn(Picture(XExifSource::kBlock), {}, true);
     EXPECT_EQ("Vistral: on", run.Text(kCameraStatus));
     EXPECT_FALSE(run.Control(203).visible);
+}
+
+TEST_F(BrindlemarDialog, AKeyboardMoveOfDeblurRecomputesTheResultPane)
+{
+    // From 233 (Deblur 3.25) two pages of 100 to the left.
+    ExpectKeyboardMoveRecomputes(Plugin(), Picture(),
+                                 {"Page Up twice", {}, kDeblurSlider, kDeblurArrows, VK_PRIOR, 2, 33},
+                                 {kResultPane, kOriginalPane});
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "OpticsFilterTestSupport.h"
@@ -92,4 +94,48 @@ TEST_F(SolvantaDialog, CancelSavesNothingAndAnswersUserCancelled)
     EXPECT_EQ(kPSUserCanceledErr, run.result);
     EXPECT_TRUE(SavedSettings(kProduct).empty());
     EXPECT_EQ(0, LargestDifference(Picture(), run.output));
+}
+
+TEST_F(SolvantaDialog, AKeyboardMoveOfEitherTrackbarRecomputesTheResultPane)
+{
+    // The noise is drawn anew in every run: the panes are compared where the noise is 0.
+    const DialogAction noNoise = DialogAction::SetTrackbar(kNoiseSlider, 0);
+    const KeyboardMove moves[] = {
+        {"Blur: Page Down three times", {noNoise}, kBlurSlider, kBlurArrows, VK_NEXT, 3, 533},
+        {"Noise: Home", {DialogAction::SetTrackbar(kNoiseSlider, 150)}, kNoiseSlider, kNoiseArrows, VK_HOME, 1, 0},
+    };
+    for (const KeyboardMove& move : moves)
+        ExpectKeyboardMoveRecomputes(Plugin(), Picture(), move, {kResultPane, kOriginalPane});
+}
+
+TEST_F(SolvantaDialog, TheResultPaneIsRecomputedOncePerKeyPressAndOncePerMouseRelease)
+{
+    // Every computation of the result pane blurs the three planes of its region with two progress reports
+    // each; the dialog computes it once as it opens. A press on the channel beside the thumb pages the
+    // trackbar, and again as the mouse moves there, until the mouse lets go.
+    const int reportsPerComputation = 6;
+    const ControlState blur = Run({}, true).Control(kBlurSlider);
+    const int besideTheThumbX = blur.left + (blur.right - blur.left) * 3 / 4;
+    const int thumbY = blur.top + 13;
+    const struct
+    {
+        const char* name;
+        std::vector<DialogAction> actions;
+        int position;
+        int computations;
+    } cases[] = {
+        {"opened only", {}, 233, 1},
+        {"three presses of Page Down", {DialogAction::PressKey(kBlurSlider, VK_NEXT, 3)}, 533, 4},
+        {"a press beside the thumb, released",
+         {DialogAction::Drag(besideTheThumbX, thumbY, besideTheThumbX, thumbY)},
+         433,
+         2},
+        {"a movement without its end", {DialogAction::SetTrackbar(kBlurSlider, 500)}, 500, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const FilterDialogRun run = Run(c.actions, true);
+        EXPECT_EQ(c.position, run.Position(kBlurSlider)) << c.name;
+        EXPECT_EQ(size_t(c.computations * reportsPerComputation), run.progressReports) << c.name;
+    }
 }

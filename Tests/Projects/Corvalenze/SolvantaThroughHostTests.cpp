@@ -3,6 +3,8 @@
 // statistics and by how the noise is laid over the tiles.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -182,3 +184,42 @@ TEST_F(SolvantaThroughHost, TilesOfOneSizeTakeTheSameNoise)
     EXPECT_LE(largest, 1);
 }
 } // namespace
+
+// A picture inside one tile core (190 pixels with the default blur) is one tile: the run's bar has one step,
+// and inside it the planes' bar has two per plane, after reading the plane and after blurring it, each
+// reported in thousandths of the whole and followed by an abort check. A cancel answered at any of these
+// checks, between two planes too, ends the run with result 1 and leaves the document as it was.
+TEST_F(SolvantaThroughHost, EveryPlaneReportsItsProgressAndACancelBetweenPlanesStopsTheRun)
+{
+    using Progress = std::vector<std::pair<int32_t, int32_t>>;
+    const struct
+    {
+        int planes;
+        Progress reports;
+        std::vector<int> cancelAt; // abort checks where a cancel falls between planes, and one inside
+    } cases[] = {
+        {3, {{166, 1000}, {333, 1000}, {500, 1000}, {666, 1000}, {833, 1000}, {1000, 1000}, {1000, 1000}}, {2, 4, 3}},
+        {1, {{500, 1000}, {1000, 1000}, {1000, 1000}}, {1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.planes) + " planes");
+        const HostDocument input = UniformDocument(150, 120, c.planes, 1, 100);
+        HostDocument document = input;
+        FilterHost host(*plugin, document);
+        ASSERT_EQ(kPSNoErr, host.Run(HostRunOptions()));
+        EXPECT_EQ(c.reports, host.Progress());
+        EXPECT_EQ(int(c.reports.size()), host.Counters().abortChecks);
+
+        for (int check : c.cancelAt)
+        {
+            HostDocument cancelled = input;
+            FilterHost cancelling(*plugin, cancelled);
+            HostRunOptions options;
+            options.abortAfter = check;
+            EXPECT_EQ(kPSReportedFailure, cancelling.Run(options)) << "cancel at check " << check;
+            EXPECT_EQ(size_t(check), cancelling.Progress().size()) << "cancel at check " << check;
+            EXPECT_EQ(0, CompareDocuments(input, cancelled, WholeDocument(input)).count) << "cancel at check " << check;
+        }
+    }
+}

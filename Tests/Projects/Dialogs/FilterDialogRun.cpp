@@ -30,6 +30,7 @@ FilterDialogRun::FilterDialogRun(PluginModule& plugin, const HostDocument& input
 {
     FilterHost host(plugin, output);
     result = host.Run(DialogOptions(actions, cancel));
+    progressReports = host.Progress().size();
     if (host.Driver() != nullptr)
     {
         controls = host.Driver()->FilterDialogControls();
@@ -79,6 +80,27 @@ HostDocument FilterDialogRun::PanePixels(int placeholderId) const
                 shown.SetSample(x, y, plane, uint16_t((rgb >> (16 - 8 * plane)) & 0xFF));
         }
     return shown;
+}
+
+void ExpectKeyboardMoveRecomputes(PluginModule& plugin, const HostDocument& picture, const KeyboardMove& move,
+                                  const std::vector<int>& paneIds)
+{
+    std::vector<DialogAction> byKeys = move.setup;
+    byKeys.push_back(DialogAction::PressKey(move.trackbarId, move.virtualKey, move.presses));
+    // An arrow click moves the trackbar by 10 positions and recomputes.
+    const int step = move.position >= 10 ? 1 : -1;
+    std::vector<DialogAction> otherwise = move.setup;
+    otherwise.push_back(DialogAction::SetTrackbar(move.trackbarId, move.position - 10 * step));
+    otherwise.push_back(DialogAction::Nudge(move.arrowsId, step));
+
+    const FilterDialogRun keyed(plugin, picture, byKeys, true /*cancel*/);
+    const FilterDialogRun recomputed(plugin, picture, otherwise, true /*cancel*/);
+    EXPECT_TRUE(keyed.scriptErrors.empty() && recomputed.scriptErrors.empty()) << move.name;
+    EXPECT_EQ(move.position, keyed.Position(move.trackbarId)) << move.name;
+    EXPECT_EQ(move.position, recomputed.Position(move.trackbarId)) << move.name;
+    for (int pane : paneIds)
+        EXPECT_EQ(0, LargestDifference(recomputed.PanePixels(pane), keyed.PanePixels(pane)))
+            << move.name << ", pane " << pane;
 }
 
 HostDocument FilteredWithoutDialog(PluginModule& plugin, const HostDocument& input, const HostRunOptions& options)

@@ -19,6 +19,7 @@ struct FilterDialogRun
     std::vector<ControlState> controls;
     DialogPixels pixels;
     std::vector<std::string> scriptErrors;
+    size_t progressReports = 0; // the host's progress calls, the dialog's included
 
     FilterDialogRun(PluginModule& plugin, const HostDocument& input, const std::vector<DialogAction>& actions,
                     bool cancel = false);
@@ -58,6 +59,25 @@ HostDocument FilteredRegion(PluginModule& plugin, const HostDocument& picture, c
 // exactly; the product keeps six, as the registry holds them.
 std::string ExactText(float value);
 std::string SavedText(float value);
+
+// A trackbar moved by the keyboard: after the setup actions the trackbar gets the focus and the key
+// is pressed; the trackbar must then stand at `position`.
+struct KeyboardMove
+{
+    const char* name;
+    std::vector<DialogAction> setup;
+    int trackbarId;
+    int arrowsId; // the up-down beside the trackbar
+    int virtualKey;
+    int presses;
+    int position;
+};
+
+// The panes after the keyboard move must show what they show when the trackbar is put at the same
+// position and the result pane is recomputed otherwise: by a click of the trackbar's arrows from
+// one step beside it.
+void ExpectKeyboardMoveRecomputes(PluginModule& plugin, const HostDocument& picture, const KeyboardMove& move,
+                                  const std::vector<int>& paneIds);
 
 // Tests of one filter's dialog. Product gives the registry key's name (kName), the built
 // plug-in (kPlugin) and, for Run, the picture its tests usually open (Picture). The plug-in is loaded once for the

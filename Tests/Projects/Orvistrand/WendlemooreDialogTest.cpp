@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 
@@ -193,4 +195,15 @@ TEST_F(WendlemooreDialog, A16BitGreyDocumentGetsTheSameDialogAndItsOwnResult)
     const HostDocument original = run.PanePixels(kOriginalPane);
     EXPECT_EQ(original.Sample(10, 10, 0), original.Sample(10, 10, 2));
     EXPECT_NE(0, LargestDifference(original, run.PanePixels(kResultPane)));
+}
+
+TEST_F(WendlemooreDialog, AKeyboardMoveOfEitherTrackbarRecomputesTheResultPane)
+{
+    // From the defaults: Radius at 600, Amount at 300.
+    const KeyboardMove moves[] = {
+        {"Radius: Page Up twice", {}, kRadiusSlider, kRadiusArrows, VK_PRIOR, 2, 400},
+        {"Amount: End", {}, kAmountSlider, kAmountArrows, VK_END, 1, 1000},
+    };
+    for (const KeyboardMove& move : moves)
+        ExpectKeyboardMoveRecomputes(Plugin(), ShadedPicture(), move, {kResultPane, kOriginalPane});
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "FilterDialogRun.h"
 #include "HostCodes.h"
 #include "LocksTestSupport.h"
@@ -254,4 +256,25 @@ TEST_F(TamberlaneDialog, AZoomedOutResultPaneIsThePreviewOfItsRegionAtThatLevel)
     EXPECT_EQ(0, largest);
     // Beyond the picture the pane is black.
     EXPECT_EQ(0, pane.Sample(0, 0, 0) + pane.Sample(0, 0, 1) + pane.Sample(0, 0, 2));
+}
+
+TEST_F(TamberlaneDialog, AKeyboardMoveOfEitherStrengthRecomputesThePanes)
+{
+    // From the defaults (both at 0); the page is 50 positions.
+    const KeyboardMove colourMoves[] = {
+        {"luminance: Page Down three times", {}, kLuminanceSlider, kLuminanceArrows, VK_NEXT, 3, 150},
+        {"colour: End", {}, kColourSlider, kColourArrows, VK_END, 1, 1000},
+    };
+    for (const KeyboardMove& move : colourMoves)
+        ExpectKeyboardMoveRecomputes(Plugin(), GrainyPicture(3), move,
+                                     {kResultPane, kOriginalPane, kChrominancePane, kLuminancePane});
+    ExpectKeyboardMoveRecomputes(Plugin(), GrainyPicture(1),
+                                 {"greyscale luminance: Page Up twice",
+                                  {DialogAction::SetTrackbar(kLuminanceSlider, 700)},
+                                  kLuminanceSlider,
+                                  kLuminanceArrows,
+                                  VK_PRIOR,
+                                  2,
+                                  600},
+                                 {kResultPane, kOriginalPane});
 }

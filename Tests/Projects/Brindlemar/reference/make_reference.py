@@ -18,10 +18,13 @@ Files (PNG; 16-bit pictures hold the host's 0..32768 samples mapped to 0..65535)
   expected_<mode>_exif.png              the Stokseth model of EXIF_BLOCK, for grey8 and rgb16
   expected_rgb8_photo.png               the Stokseth model of the photograph's EXIF (PHOTO_*)
   expected_rgb8_rect.png                the defaults over FILTER_RECT only
+  expected_rgb8_disc_t025_preview50.png the dialog's result pane at 50 % (level -1, the whole reduced
+                                        picture) with threshold 0.25: the disc of half the amount
   exif_f28_3000dpi.tif                  EXIF_BLOCK: f/2.8, 3000 pixels per inch on the sensor
 
 Run it from any folder with Debian's numpy and scipy: /usr/bin/python3 make_reference.py
 """
+import math
 import os
 
 import numpy as np
@@ -54,11 +57,12 @@ def sobel_magnitude(f):
     return np.sqrt(gx * gx + gy * gy)
 
 
-def edge_mask(image, square, bytes_per_sample, threshold):
-    """M over the square: 1 where the 3 x 3 mean gradient reaches t^2, softened by a 5 x 5 mean."""
+def edge_mask(image, square, bytes_per_sample, threshold, pixels_over=optics.pixels_over):
+    """M over the square: 1 where the 3 x 3 mean gradient reaches t^2, softened by a 5 x 5 mean. The
+    original's pixels come from pixels_over (image, rect)."""
     grow = EDGE_MARGIN + 1
     x0, y0, x1, y1 = square
-    luminance = optics.luminance_to_unit(optics.pixels_over(image, (x0 - grow, y0 - grow, x1 + grow, y1 + grow)),
+    luminance = optics.luminance_to_unit(pixels_over(image, (x0 - grow, y0 - grow, x1 + grow, y1 + grow)),
                                          bytes_per_sample)
     gradient = box_mean(sobel_magnitude(luminance), 3)
     squared = D(F(D(F(threshold)) * D(F(threshold))))
@@ -82,6 +86,47 @@ def focus_repair(image, bytes_per_sample, model, threshold=0.0, rect=None):
         inside = blended[ty0 - square[1]:ty1 - square[1], tx0 - square[0]:tx1 - square[0]]
         result[ty0:ty1, tx0:tx1] = optics.write_luminance(image[ty0:ty1, tx0:tx1], inside, bytes_per_sample)
     return result
+
+
+def reduced(image, level):
+    """The image at a level below 0 as the host serves it: the box average of each whole 2^-level square,
+    rounded to the nearest integer, halves up."""
+    d = 2 ** -level
+    height, width = image.shape[0] // d, image.shape[1] // d
+    blocks = image[:height * d, :width * d].reshape(height, d, width, d, image.shape[2])
+    return (blocks.sum(axis=(1, 3)) + d * d // 2) // (d * d)
+
+
+def point_sampled(level):
+    """pixels_over at a level below 0 by point sampling: the full-resolution pixels (u d, v d), mirrored about
+    the full-resolution image's edges."""
+    d = 2 ** -level
+
+    def pixels_over(image, rect):
+        x0, y0, x1, y1 = rect
+        return optics.pixels_over(image, (x0 * d, y0 * d, x1 * d, y1 * d))[::d, ::d]
+    return pixels_over
+
+
+def zoomed_out_preview(image, bytes_per_sample, model_at_level, threshold, level):
+    """The dialog's result pane at a level below 0 over the whole image (smaller than the pane): one 256 x 256
+    FFT square centred on the reduced image, processed at that level. The deconvolved plane comes from the
+    host's reduced image, mirrored about its edges; the edge mask and the original that the blend keeps come
+    from point samples of the full-resolution image; the result starts from the reduced image."""
+    size = 256
+    small = reduced(image, level)
+    region = (0, 0, small.shape[1], small.shape[0])
+    context = int(math.trunc(1.5 * model_at_level.extent)) // 2
+    assert max(region[2], region[3]) + 2 * context <= size, "processed one level coarser still"
+    square = optics.centred_square(region, size)
+    deblurred = optics.richardson_lucy(optics.luminance_to_unit(optics.pixels_over(small, square), bytes_per_sample),
+                                       optics.normalised_otf(model_at_level, size)).astype(F).astype(D)
+    sampled = point_sampled(level)
+    mask = edge_mask(image, square, bytes_per_sample, threshold, sampled)
+    original = optics.luminance_to_unit(sampled(image, square), bytes_per_sample)
+    blended = mask * deblurred + (1.0 - mask) * original
+    inside = blended[-square[1]:region[3] - square[1], -square[0]:region[2] - square[0]]
+    return optics.write_luminance(small, inside, bytes_per_sample)
 
 
 def stokseth_of(f_number, resolution, unit):
@@ -114,6 +159,8 @@ def main():
         expect("exif", mode, stokseth_of(EXIF_F_NUMBER, EXIF_RESOLUTION, EXIF_UNIT))
     expect("photo", "rgb8", stokseth_of(PHOTO_F_NUMBER, PHOTO_RESOLUTION, PHOTO_UNIT))
     expect("rect", "rgb8", disc, rect=FILTER_RECT)
+    optics.write_png(path("expected_rgb8_disc_t025_preview50.png"),
+                     zoomed_out_preview(pictures["rgb8"], 1, optics.Disc(AMOUNT / 2), 0.25, -1), 1)
 
 
 if __name__ == "__main__":
