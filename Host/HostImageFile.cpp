@@ -61,27 +61,22 @@ uint16_t FileValue(const unsigned char* p, int bytesPerSample)
     return bytesPerSample == 1 ? p[0] : uint16_t((p[0] << 8) | p[1]);
 }
 
-[[noreturn]] void FailPngHeader(unsigned error, const std::string& path)
-{
-    throw HostError("cannot read the PNG file " + path + ": " + lodepng_error_text(error));
-}
-
 // Reads the palette and the transparency into state, which lodepng_inspect left with the header
 // only: whether the image is transparent (an alpha channel, a transparent colour or palette
-// entries with alpha) must be known before its pixels are decoded.
-void InspectTransparency(lodepng::State& state, const std::vector<uint8_t>& bytes, const std::string& path)
+// entries with alpha) must be known before its pixels are decoded. Returns lodepng's error code.
+unsigned InspectTransparency(lodepng::State& state, const std::vector<uint8_t>& bytes)
 {
     const unsigned char* begin = bytes.data();
     const unsigned char* end = begin + bytes.size();
     for (const char* type : {"PLTE", "tRNS"})
     {
         const unsigned char* chunk = lodepng_chunk_find_const(lodepng_chunk_next_const(begin, end), end, type);
-        if (chunk == nullptr)
-            continue;
-        const unsigned error = lodepng_inspect_chunk(&state, size_t(chunk - begin), begin, bytes.size());
+        const unsigned error =
+            chunk == nullptr ? 0 : lodepng_inspect_chunk(&state, size_t(chunk - begin), begin, bytes.size());
         if (error != 0)
-            FailPngHeader(error, path);
+            return error;
     }
+    return 0;
 }
 
 // A 16-bit grey file with a transparent colour: lodepng converts grey to grey with alpha at 8 bits
@@ -115,9 +110,10 @@ HostDocument ReadPng(std::vector<uint8_t>& bytes, const std::string& path)
     unsigned width = 0, height = 0;
     lodepng::State state;
     unsigned error = lodepng_inspect(&width, &height, &state, bytes.data(), bytes.size());
+    if (error == 0)
+        error = InspectTransparency(state, bytes);
     if (error != 0)
-        FailPngHeader(error, path);
-    InspectTransparency(state, bytes, path);
+        FailPng(error, "read the PNG file " + path, int(width), int(height));
     const LodePNGColorMode& file = state.info_png.color;
     const bool grey = file.colortype == LCT_GREY || file.colortype == LCT_GREY_ALPHA;
     const bool alpha = lodepng_can_have_alpha(&file) != 0;
