@@ -144,7 +144,7 @@ void AppendSample(std::vector<unsigned char>& raw, size_t& bitCount, unsigned va
 unsigned Shading(unsigned x, unsigned y, unsigned c, unsigned depth)
 {
     const double value = 30 + x * 1.5 + y * 0.8 + 25 * std::sin(0.21 * x + c) * std::cos(0.17 * y);
-    return unsigned(value * ((1u << depth) - 1) / 255.0 + 0.5);
+    return unsigned(std::lround(value * ((1u << depth) - 1) / 255.0));
 }
 
 // The file of form: the first 16 columns clear (the transparent colour, or palette entry 0 whose
