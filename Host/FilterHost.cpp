@@ -311,9 +311,8 @@ PSOSErr FilterHost::About(const HostRunOptions& options)
 
 PSOSErr FilterHost::Run(const HostRunOptions& options)
 {
+    CheckImageMode(options);
     BeginRun(options);
-    if (options.imageMode == 0 && !plugin_.Properties().Enables(record_.imageMode))
-        throw HostError("the filter is not available for documents of image mode " + std::to_string(record_.imageMode));
     PSOSErr result = options.showDialog ? Call(kPSSelectorParameters) : kPSNoErr;
     if (result == kPSNoErr)
         result = Call(kPSSelectorPrepare);
@@ -324,6 +323,21 @@ PSOSErr FilterHost::Run(const HostRunOptions& options)
     if (result == kPSNoErr)
         ApplyResult();
     return result;
+}
+
+// A forced image mode is for the filter's own refusal of a mode it does not take: presenting the
+// document as a mode the filter takes would hand it pixels of another layout than the record
+// describes.
+void FilterHost::CheckImageMode(const HostRunOptions& options) const
+{
+    const int16_t own = document_.ImageMode();
+    if (options.imageMode == 0 && !plugin_.Properties().Enables(own))
+        throw HostError("the filter is not available for documents of image mode " + std::to_string(own));
+    if (options.imageMode != 0 && options.imageMode != own && plugin_.Properties().Enables(options.imageMode))
+        throw HostError("the document of image mode " + std::to_string(own) + " cannot be presented as image mode " +
+                        std::to_string(options.imageMode) +
+                        ": the filter takes that mode and would be handed pixels "
+                        "the host does not hold");
 }
 
 PSOSErr FilterHost::StartAndContinue()

@@ -74,7 +74,9 @@ public:
     // Parameters (when asked), Prepare, Start, Continue while the filter asks for data, Finish.
     // On result 0 the document holds the filtered pixels, confined to the filter rectangle and
     // blended by the selection. Throws HostError when the plug-in's enabling expression does not
-    // enable the document's mode (unless the options force a mode), and as ApplyResult does.
+    // enable the document's mode (unless the options force a mode), when the options force a mode
+    // other than the document's that the plug-in enables (the filter would work on pixels the
+    // host does not hold), and as ApplyResult does.
     PSOSErr Run(const HostRunOptions& options);
 
     // Building blocks of Run, for tests that send selectors of their own: a fresh record and
@@ -110,6 +112,7 @@ private:
     bool FilterAsksForData() const;
     PSRect FilterRectOf(const HostRunOptions& options) const;
     int FilterCase() const;
+    void CheckImageMode(const HostRunOptions& options) const;
     void PoisonFilterRect();
     void CheckEveryOutputSampleWritten() const;
 

@@ -25,12 +25,20 @@ std::string ImageName(int width, int height)
 {
     return "a " + std::to_string(width) + " x " + std::to_string(height) + " image";
 }
+
+// The most pixel bytes the host takes. It holds an image's pixels twice at once, each copy in one
+// block: the decoder's rows beside its output and then its output beside the document while a
+// file is read, the working copy beside the document during a run. Under Wine a
+// large-address-aware 32-bit process finds room for two such blocks of up to about 950 MB (a
+// 16000 x 10400 16-bit RGB PNG, 952 MB, reads and runs; 16000 x 10800, 988 MB, cannot be
+// decoded); the margin leaves room for the file's own bytes.
+const uint64_t kLargestImageBytes = uint64_t(896) << 20;
 }
 
 size_t ImageBytes(int width, int height, int planes, int bytesPerSample)
 {
     const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(planes) * uint64_t(bytesPerSample);
-    if (bytes > uint64_t(SIZE_MAX / 2))
+    if (bytes > kLargestImageBytes)
         throw HostError("not enough memory for " + ImageName(width, height) + " (" + std::to_string(bytes >> 20) +
                         " MB of pixels exceed this 32-bit process)");
     return size_t(bytes);

@@ -92,7 +92,7 @@ private:
 };
 
 // The bytes of a width x height x planes x bytesPerSample block, or a HostError naming the image
-// when it cannot be addressed in this process.
+// when the host cannot hold it (more than 896 MB: the host needs room for the pixels twice).
 size_t ImageBytes(int width, int height, int planes, int bytesPerSample);
 
 // Makes a zero-filled byte block of that size, or throws HostError saying which image did not fit

@@ -19,9 +19,11 @@
 
 namespace
 {
-// lodepng's codes for a failed allocation and for pixels beyond what this process can address.
+// lodepng's codes for a failed allocation, for pixels beyond what this process can address and
+// for compressed pixel data whose count of bits this process cannot hold (over 512 MB).
 const unsigned kLodePngOutOfMemory = 83;
 const unsigned kLodePngTooManyPixels = 92;
+const unsigned kLodePngTooManyBits = 105;
 
 bool IsPng(const std::vector<uint8_t>& bytes)
 {
@@ -34,7 +36,7 @@ typedef std::unique_ptr<unsigned char, void (*)(void*)> LodePngBlock;
 
 [[noreturn]] void FailPng(unsigned error, const std::string& what, int width, int height)
 {
-    if (error == kLodePngOutOfMemory || error == kLodePngTooManyPixels)
+    if (error == kLodePngOutOfMemory || error == kLodePngTooManyPixels || error == kLodePngTooManyBits)
         throw HostError("not enough memory to " + what + " (a " + std::to_string(width) + " x " +
                         std::to_string(height) + " image)");
     throw HostError("cannot " + what + ": " + lodepng_error_text(error));
@@ -59,6 +61,48 @@ uint16_t FileValue(const unsigned char* p, int bytesPerSample)
     return bytesPerSample == 1 ? p[0] : uint16_t((p[0] << 8) | p[1]);
 }
 
+// Reads the palette and the transparency into state, which lodepng_inspect left with the header
+// only: whether the image is transparent (an alpha channel, a transparent colour or palette
+// entries with alpha) must be known before its pixels are decoded. Returns lodepng's error code.
+unsigned InspectTransparency(lodepng::State& state, const std::vector<uint8_t>& bytes)
+{
+    const unsigned char* begin = bytes.data();
+    const unsigned char* end = begin + bytes.size();
+    for (const char* type : {"PLTE", "tRNS"})
+    {
+        const unsigned char* chunk = lodepng_chunk_find_const(lodepng_chunk_next_const(begin, end), end, type);
+        const unsigned error =
+            chunk == nullptr ? 0 : lodepng_inspect_chunk(&state, size_t(chunk - begin), begin, bytes.size());
+        if (error != 0)
+            return error;
+    }
+    return 0;
+}
+
+// A 16-bit grey file with a transparent colour: lodepng converts grey to grey with alpha at 8 bits
+// only, so such a file is decoded as stored and its transparent colour matched by the host.
+bool MatchesTransparentGreyItself(const LodePNGColorMode& file)
+{
+    return file.colortype == LCT_GREY && file.bitdepth == 16 && file.key_defined != 0;
+}
+
+// Sets the mode lodepng decodes into: grey or RGB at the file's depth (8 bits below 8), with an
+// alpha channel when the file is transparent (except as above).
+void ChooseDecodedMode(lodepng::State& state, bool grey, bool alpha, int bytesPerSample)
+{
+    if (MatchesTransparentGreyItself(state.info_png.color))
+    {
+        // Its own mode, transparent colour included, so that nothing is converted.
+        state.info_raw.colortype = LCT_GREY;
+        state.info_raw.bitdepth = 16;
+        state.info_raw.key_defined = 1;
+        state.info_raw.key_r = state.info_raw.key_g = state.info_raw.key_b = state.info_png.color.key_r;
+        return;
+    }
+    state.info_raw.colortype = alpha ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
+    state.info_raw.bitdepth = unsigned(bytesPerSample * 8);
+}
+
 // bytes: the whole file, released as soon as it is decoded (a photograph's file and its decoded
 // pixels are the largest blocks the host holds at once).
 HostDocument ReadPng(std::vector<uint8_t>& bytes, const std::string& path)
@@ -66,18 +110,21 @@ HostDocument ReadPng(std::vector<uint8_t>& bytes, const std::string& path)
     unsigned width = 0, height = 0;
     lodepng::State state;
     unsigned error = lodepng_inspect(&width, &height, &state, bytes.data(), bytes.size());
+    if (error == 0)
+        error = InspectTransparency(state, bytes);
     if (error != 0)
-        throw HostError("cannot read the PNG file " + path + ": " + lodepng_error_text(error));
-    const LodePNGColorType fileType = state.info_png.color.colortype;
-    const bool grey = fileType == LCT_GREY || fileType == LCT_GREY_ALPHA;
-    const bool alpha = lodepng_can_have_alpha(&state.info_png.color) != 0;
-    const int bytesPerSample = state.info_png.color.bitdepth == 16 ? 2 : 1;
+        FailPng(error, "read the PNG file " + path, int(width), int(height));
+    const LodePNGColorMode& file = state.info_png.color;
+    const bool grey = file.colortype == LCT_GREY || file.colortype == LCT_GREY_ALPHA;
+    const bool alpha = lodepng_can_have_alpha(&file) != 0;
+    const int bytesPerSample = file.bitdepth == 16 ? 2 : 1;
     const int planes = grey ? 1 : 3;
     // Refuses an image that cannot fit before its pixels are inflated.
     ImageBytes(int(width), int(height), planes + (alpha ? 1 : 0), bytesPerSample);
 
-    state.info_raw.colortype = alpha ? (grey ? LCT_GREY_ALPHA : LCT_RGBA) : (grey ? LCT_GREY : LCT_RGB);
-    state.info_raw.bitdepth = unsigned(bytesPerSample * 8);
+    ChooseDecodedMode(state, grey, alpha, bytesPerSample);
+    const bool matchGreyKey = MatchesTransparentGreyItself(file);
+    const uint16_t greyKey = uint16_t(file.key_r);
     unsigned char* decoded = nullptr;
     error = lodepng_decode(&decoded, &width, &height, &state, bytes.data(), bytes.size());
     LodePngBlock pixels(decoded, std::free);
@@ -93,12 +140,14 @@ HostDocument ReadPng(std::vector<uint8_t>& bytes, const std::string& path)
     for (int y = 0; y < document.Height(); ++y)
         for (int x = 0; x < document.Width(); ++x)
         {
+            if (matchGreyKey)
+                document.SetAlpha(x, y, FileValue(p, bytesPerSample) == greyKey ? 0 : 0xFFFF);
             for (int plane = 0; plane < planes; ++plane, p += bytesPerSample)
             {
                 const uint16_t value = FileValue(p, bytesPerSample);
                 document.SetSample(x, y, plane, bytesPerSample == 1 ? value : toHost[value]);
             }
-            if (alpha)
+            if (alpha && !matchGreyKey)
             {
                 document.SetAlpha(x, y, FileValue(p, bytesPerSample));
                 p += bytesPerSample;
@@ -113,6 +162,8 @@ HostDocument ReadJpeg(const std::vector<uint8_t>& bytes, const std::string& path
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &components))
         throw HostError("cannot read the JPEG file " + path + ": " + stbi_failure_reason());
     const int planes = components == 1 ? 1 : 3;
+    // Refuses an image that cannot fit before its pixels are decoded.
+    ImageBytes(width, height, planes, 1);
     unsigned char* pixels =
         stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &components, planes);
     if (pixels == nullptr)

@@ -8,9 +8,11 @@
 #include "HostDocument.h"
 
 // Image files of the stand-in host. Reading takes PNG (grey or colour, 8 or 16 bits; palettes
-// are resolved to RGB; an alpha channel or transparent colour becomes the document's
-// transparency) and JPEG (8-bit grey or RGB, with the EXIF block of its APP1 segment). 16-bit
-// samples are mapped to the host's 0 .. 32768; the transparency keeps the file's values.
+// are resolved to RGB; an alpha channel, a transparent colour or a palette's alpha becomes the
+// document's transparency) and JPEG (8-bit grey or RGB, with the EXIF block of its APP1 segment).
+// 16-bit samples are mapped to the host's 0 .. 32768; the transparency keeps the file's values (a
+// transparent colour gives 0 where a pixel has it, the maximum elsewhere). An image beyond what the
+// host takes (ImageBytes) is refused from its header.
 // Writing makes a PNG of the document's planes, transparency and depth. Failures throw
 // HostError, also when an image does not fit into memory.
 HostDocument ReadImageFile(const std::string& path);

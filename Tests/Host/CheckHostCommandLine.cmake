@@ -93,3 +93,8 @@ set(ENV{HOST_PROBE} "")
 expect_host(2 ARGS run HostProbe.8bf host-cli-huge.png cli-failed.png
   STDERR "error: not enough memory for a 32767 x 32767 image")
 expect_no_output(cli-failed.png)
+
+# A forced image mode that the plug-in takes but the document is not: refused, nothing is written.
+expect_host(2 ARGS run HostProbe.8bf host-cli-input.png cli-failed.png --image-mode 10
+  STDERR "error: the document of image mode 3 cannot be presented as image mode 10: the filter takes that mode")
+expect_no_output(cli-failed.png)
