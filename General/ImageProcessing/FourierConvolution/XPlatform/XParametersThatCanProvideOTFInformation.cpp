@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "GetDocumentEXIFOptics.h"
+#include "OTFTileSize.h"
 #include "XAssert.h"
 #include "XKnownCameraCollection.h"
+#include "XLogarithmicSliderMapping.h"
 #include "XPSEXIF.h"
 #include "XPSMakerAddresses.h"
 #include "XPixelSizeFromUserCameraSelection.h"
@@ -18,9 +20,38 @@ float ScaledByLevel(float value, int level)
     return float(value * std::pow(2.0, level));
 }
 
-bool DocumentGivesFNumberOnly()
+// Whether a tile holds the Stokseth model of these optics at every amount the slider sets. The blur's extent is
+// linear in the amount, so the two ends tell. Optics of real cameras can still fail: small pixels behind a lens
+// stopped far down spread a small defocus over more pixels than the largest tile has room for.
+bool StoksethModelFitsTiles(float fNumber, float pixelSize)
+{
+    for (const float amount : {0.0f, kDeblurSliderMapping.maximum})
+        if (!OTFTileCanHold(XStoksethOTFParameters(amount, fNumber, pixelSize)))
+            return false;
+    return true;
+}
+
+// The document's optics as the model can use them: a pixel size that no tile can hold with the f-number counts
+// as absent, so that the chosen camera, else the plain disc, stands in as for a photograph without one.
+boost::shared_ptr<XPixelSizeAndFStopFromEXIF> ModelledEXIFOptics()
 {
     const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
+    if (!optics || !EXIFHasFNumber(*optics) || !EXIFHasPixelSize(*optics) ||
+        StoksethModelFitsTiles(*optics->GetFStopHolder()->GetValue(), *optics->GetPixelSizeHolder()->GetValue()))
+        return optics;
+    return boost::shared_ptr<XPixelSizeAndFStopFromEXIF>(new XPixelSizeAndFStopFromEXIF(
+        optics->GetFStopHolder()->GetValue(), boost::shared_ptr<float>(), optics->GetMake(), optics->GetModel()));
+}
+
+bool HasModelledEXIFOptics()
+{
+    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
+    return optics && EXIFHasFNumber(*optics) && EXIFHasPixelSize(*optics);
+}
+
+bool DocumentGivesFNumberOnly()
+{
+    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
     return optics && EXIFHasFNumber(*optics) && !EXIFHasPixelSize(*optics);
 }
 }
@@ -59,7 +90,7 @@ boost::shared_ptr<XOTFParameters> XParametersThatCanProvideOTFInformation::GetOT
     const float radius = ScaledByLevel(amount, level);
     if (!CameraSelectionActive(*this))
         return boost::shared_ptr<XOTFParameters>(new XOTFParameters(radius));
-    const float fNumber = *GetDocumentEXIFOptics()->GetFStopHolder()->GetValue();
+    const float fNumber = *ModelledEXIFOptics()->GetFStopHolder()->GetValue();
     // A coarser level has larger pixels.
     const float pixelSize = ScaledByLevel(GetPixelSize(), -level);
     return boost::shared_ptr<XOTFParameters>(new XStoksethOTFParameters(radius, fNumber, pixelSize));
@@ -78,7 +109,7 @@ void XParametersThatCanProvideOTFInformation::SetAmount(float newAmount)
 float XParametersThatCanProvideOTFInformation::GetPixelSize() const
 {
     XASSERT(CameraSelectionActive(*this));
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
+    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
     if (optics && EXIFHasPixelSize(*optics))
         return *optics->GetPixelSizeHolder()->GetValue();
     // The camera file's figure, used as it stands.
@@ -104,7 +135,7 @@ std::string XParametersThatCanProvideOTFInformation::GetCameraStatusMessage(bool
         return "Not enough info present for modelling.";
     if (cameraSelection && !IsKnownCameraCollectionLoaded())
         return std::string("NO CAMERA PROFILES LOADED - contact ") + kSupportEMailAddress + " for assistance.";
-    if (HasCompleteEXIFOptics())
+    if (HasModelledEXIFOptics())
         return "Camera information has been supplied by EXIF data from the image.";
     if (HasValidCameraSelection())
         return "Using camera chosen below." + (withSuggestion ? GetEXIFSuggestion() : std::string());
@@ -131,17 +162,23 @@ bool XParametersThatCanProvideOTFInformation::CameraSelectionApplies() const
     return cameraSelection && DocumentGivesFNumberOnly();
 }
 
+bool XParametersThatCanProvideOTFInformation::ChosenCameraFitsTiles() const
+{
+    const boost::shared_ptr<float> pixelSize = cameraSelection->GetPixelSizeHolder()->GetValue();
+    return pixelSize && StoksethModelFitsTiles(*GetDocumentEXIFOptics()->GetFStopHolder()->GetValue(), *pixelSize);
+}
+
 bool XParametersThatCanProvideOTFInformation::IsCameraPlaceholderSelected() const
 {
-    return CameraSelectionApplies() && cameraSelection->IsModelPlaceholder();
+    return CameraSelectionApplies() && (cameraSelection->IsModelPlaceholder() || !ChosenCameraFitsTiles());
 }
 
 bool XParametersThatCanProvideOTFInformation::HasValidCameraSelection() const
 {
-    return CameraSelectionApplies() && !cameraSelection->IsModelPlaceholder();
+    return CameraSelectionApplies() && !cameraSelection->IsModelPlaceholder() && ChosenCameraFitsTiles();
 }
 
 bool CameraSelectionActive(const XParametersThatCanProvideOTFInformation& parameters)
 {
-    return HasCompleteEXIFOptics() || parameters.HasValidCameraSelection();
+    return HasModelledEXIFOptics() || parameters.HasValidCameraSelection();
 }
