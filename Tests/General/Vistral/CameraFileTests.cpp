@@ -105,8 +105,15 @@ TEST(CameraFile, CamerasWithoutAUsablePixelSizeAreLeftOut)
                                                                  "<camera></camera>"
                                                                  "<camera><m><b>Bold</b></m><p>5e-6</p></camera>"
                                                                  "<camera><m>Spaced</m><p>  +4.5e-6um</p></camera>"
+                                                                 "<camera><m>Nanometre</m><p>1e-9</p></camera>"
+                                                                 "<camera><m>Metre</m><p>1</p></camera>"
+                                                                 "<camera><m>Smallest</m><p>0.5e-6</p></camera>"
+                                                                 "<camera><m>Below</m><p>0.49e-6</p></camera>"
+                                                                 "<camera><m>Largest</m><p>30e-6</p></camera>"
+                                                                 "<camera><m>Beyond</m><p>30.1e-6</p></camera>"
                                                                  "</manufacturer>");
-    EXPECT_EQ((Names{" Model...", "Spaced"}), *collection.GetModels("M"));
+    // Pixels of 0.5 to 30 micrometres, as real sensors have.
+    EXPECT_EQ((Names{" Model...", "Spaced", "Smallest", "Largest"}), *collection.GetModels("M"));
     EXPECT_EQ(4.5e-6f, PixelSizeOf(collection, "M", "Spaced")) << "read as the C library reads a number";
 }
 
@@ -261,7 +268,8 @@ TEST(CameraFile, NestingIsCountedAsTheParserReadsTheText)
 
 TEST(CameraFile, DocumentWithoutCamerasLoadsNothing)
 {
-    for (const char* text : {"", "<cameras/>", "<manufacturer><name>Empty</name></manufacturer>"})
+    for (const char* text : {"", "<cameras/>", "<manufacturer><name>Empty</name></manufacturer>",
+                             "<manufacturer><name>Unusable</name><camera><m>Z</m><p>0</p></camera></manufacturer>"})
     {
         const XKnownCameraCollection collection = Parse("empty", text);
         EXPECT_FALSE(collection.IsLoaded()) << text;
