@@ -35,7 +35,7 @@ bool StoksethModelFitsTiles(float fNumber, float pixelSize)
 // as absent, so that the chosen camera, else the plain disc, stands in as for a photograph without one.
 boost::shared_ptr<XPixelSizeAndFStopFromEXIF> ModelledEXIFOptics()
 {
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
+    boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
     if (!optics || !EXIFHasFNumber(*optics) || !EXIFHasPixelSize(*optics) ||
         StoksethModelFitsTiles(*optics->GetFStopHolder()->GetValue(), *optics->GetPixelSizeHolder()->GetValue()))
         return optics;
