@@ -31,28 +31,22 @@ bool StoksethModelFitsTiles(float fNumber, float pixelSize)
     return true;
 }
 
-// The document's optics as the model can use them: a pixel size that no tile can hold with the f-number counts
-// as absent, so that the chosen camera, else the plain disc, stands in as for a photograph without one.
-boost::shared_ptr<XPixelSizeAndFStopFromEXIF> ModelledEXIFOptics()
+float DocumentFNumber()
 {
-    boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
-    if (!optics || !EXIFHasFNumber(*optics) || !EXIFHasPixelSize(*optics) ||
-        StoksethModelFitsTiles(*optics->GetFStopHolder()->GetValue(), *optics->GetPixelSizeHolder()->GetValue()))
-        return optics;
-    return boost::shared_ptr<XPixelSizeAndFStopFromEXIF>(new XPixelSizeAndFStopFromEXIF(
-        optics->GetFStopHolder()->GetValue(), boost::shared_ptr<float>(), optics->GetMake(), optics->GetModel()));
+    return *GetDocumentEXIFOptics()->GetFStopHolder()->GetValue();
 }
 
+// The document's optics give both values and a tile holds their model. A pixel size that no tile can hold with
+// the f-number counts as absent: the chosen camera, else the plain disc, stands in as for a photograph without one.
 bool HasModelledEXIFOptics()
 {
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
-    return optics && EXIFHasFNumber(*optics) && EXIFHasPixelSize(*optics);
+    return HasCompleteEXIFOptics() &&
+           StoksethModelFitsTiles(DocumentFNumber(), *GetDocumentEXIFOptics()->GetPixelSizeHolder()->GetValue());
 }
 
 bool DocumentGivesFNumberOnly()
 {
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
-    return optics && EXIFHasFNumber(*optics) && !EXIFHasPixelSize(*optics);
+    return !EXIFLacksFNumber() && !HasModelledEXIFOptics();
 }
 }
 
@@ -90,7 +84,7 @@ boost::shared_ptr<XOTFParameters> XParametersThatCanProvideOTFInformation::GetOT
     const float radius = ScaledByLevel(amount, level);
     if (!CameraSelectionActive(*this))
         return boost::shared_ptr<XOTFParameters>(new XOTFParameters(radius));
-    const float fNumber = *ModelledEXIFOptics()->GetFStopHolder()->GetValue();
+    const float fNumber = DocumentFNumber();
     // A coarser level has larger pixels.
     const float pixelSize = ScaledByLevel(GetPixelSize(), -level);
     return boost::shared_ptr<XOTFParameters>(new XStoksethOTFParameters(radius, fNumber, pixelSize));
@@ -109,9 +103,8 @@ void XParametersThatCanProvideOTFInformation::SetAmount(float newAmount)
 float XParametersThatCanProvideOTFInformation::GetPixelSize() const
 {
     XASSERT(CameraSelectionActive(*this));
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = ModelledEXIFOptics();
-    if (optics && EXIFHasPixelSize(*optics))
-        return *optics->GetPixelSizeHolder()->GetValue();
+    if (HasModelledEXIFOptics())
+        return *GetDocumentEXIFOptics()->GetPixelSizeHolder()->GetValue();
     // The camera file's figure, used as it stands.
     return *cameraSelection->GetPixelSizeHolder()->GetValue();
 }
@@ -165,7 +158,7 @@ bool XParametersThatCanProvideOTFInformation::CameraSelectionApplies() const
 bool XParametersThatCanProvideOTFInformation::ChosenCameraFitsTiles() const
 {
     const boost::shared_ptr<float> pixelSize = cameraSelection->GetPixelSizeHolder()->GetValue();
-    return pixelSize && StoksethModelFitsTiles(*GetDocumentEXIFOptics()->GetFStopHolder()->GetValue(), *pixelSize);
+    return pixelSize && StoksethModelFitsTiles(DocumentFNumber(), *pixelSize);
 }
 
 bool XParametersThatCanProvideOTFInformation::IsCameraPlaceholderSelected() const
