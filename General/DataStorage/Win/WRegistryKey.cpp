@@ -54,10 +54,25 @@ long LongFromText(const std::string& text)
     return static_cast<long>(static_cast<std::int32_t>(WrappedIntegerFromText(text)));
 }
 
-// atof's reading of the text; an infinite or NaN result (from "inf", "nan"
-// or a number beyond the double range) is no usable setting.
+// Whether the text, after blanks and a sign, spells an infinity or a NaN ("inf",
+// "Infinity", "nan", "NAN(1)"): the C library of the filters reads those as 0.
+bool SpellsANonFiniteNumber(const std::string& text)
+{
+    std::string::size_type start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start != std::string::npos && (text[start] == '+' || text[start] == '-'))
+        ++start;
+    std::string word = start == std::string::npos ? std::string() : text.substr(start, 3);
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word == "inf" || word == "nan";
+}
+
+// atof's reading of the text; a text that names an infinity or a NaN, or a
+// number beyond the double range, is no usable setting.
 boost::optional<double> FiniteDoubleFromText(const std::string& text)
 {
+    if (SpellsANonFiniteNumber(text))
+        return boost::none;
     const double value = std::atof(text.c_str());
     if (!std::isfinite(value))
         return boost::none;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RealCameraOptics.h"
 #include "XEXIFReader.h"
 #include "XEXIFUnit.h"
 
@@ -9,11 +10,11 @@ namespace
 {
 const int kEXIF = XEXIFReader::kEXIFIFD;
 
-// A measured quantity of the optics: finite and above zero, or unknown.
-boost::shared_ptr<float> PositiveValue(double value)
+// A measured quantity of the optics: one that real cameras have, or unknown.
+boost::shared_ptr<float> RealValue(double value, bool (*isReal)(float))
 {
     const float stored = float(value);
-    if (!std::isfinite(stored) || !(stored > 0))
+    if (!isReal(stored))
         return boost::shared_ptr<float>();
     return boost::shared_ptr<float>(new float(stored));
 }
@@ -57,10 +58,10 @@ void XStoksethParametersFromEXIF::ReadFNumber(const XEXIFReader& reader)
 {
     double quotient = 0;
     if (hasFNumber && RationalQuotient(reader, kFNumberTag, quotient))
-        fNumber = PositiveValue(quotient);
+        fNumber = RealValue(quotient, IsRealFNumber);
     // An FNumber that gives no usable value counts as absent: the APEX value stands in.
     if (!fNumber && hasApertureValue && RationalQuotient(reader, kApertureValueTag, quotient))
-        fNumber = PositiveValue(std::exp(std::log(2.0) * quotient * 0.5));
+        fNumber = RealValue(std::exp(std::log(2.0) * quotient * 0.5), IsRealFNumber);
 }
 
 void XStoksethParametersFromEXIF::ReadPixelSize(const XEXIFReader& reader)
@@ -68,7 +69,7 @@ void XStoksethParametersFromEXIF::ReadPixelSize(const XEXIFReader& reader)
     const int unit = reader.GetShort(kEXIF, kFocalPlaneResolutionUnitTag);
     double resolution = 0;
     if (XEXIFUnit::IsLengthUnit(unit) && RationalQuotient(reader, kFocalPlaneXResolutionTag, resolution))
-        pixelSize = PositiveValue(XEXIFUnit::PixelSizeInMetres(float(resolution), unit));
+        pixelSize = RealValue(XEXIFUnit::PixelSizeInMetres(float(resolution), unit), IsRealPixelSize);
 }
 
 boost::shared_ptr<std::string> XStoksethParametersFromEXIF::ReadText(const XEXIFReader& reader, int tag)

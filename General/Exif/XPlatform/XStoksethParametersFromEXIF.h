@@ -13,8 +13,8 @@ class XEXIFReader;
 // What a defocus model needs from an EXIF block: the f-number (FNumber, else the APEX
 // ApertureValue), the sensor's pixel size (FocalPlaneXResolution and its unit), and
 // the camera's make and model. The block comes from outside: a tag of an unexpected
-// type, a zero denominator, an unknown unit, or a value that is not finite and above
-// zero counts as absent, so reading never fails on the block's content.
+// type, a zero denominator, an unknown unit, or a value outside what real cameras have
+// (RealCameraOptics.h) counts as absent, so reading never fails on the block's content.
 class XStoksethParametersFromEXIF
 {
 public:

@@ -1,6 +1,7 @@
 #include "XPSAlgorithmThatUsesAnOTF.h"
 
 #include "BuildOTF.h"
+#include "OTFTileSize.h"
 #include "XAssert.h"
 #include "XFilterThatUsesAnOTF.h"
 #include "XOTFParameters.h"
@@ -11,52 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace
 {
-const unsigned kSmallestTile = 128;
-const unsigned kLargestTile = 1024;
 const int kPreviewTile = 256;
-
-// A float or double converted to a 32-bit integer toward zero; the value must lie within the integer's range
-// (a value that is not finite fails too), since the conversion is undefined outside it.
-std::int32_t TruncateToInt32(double value)
-{
-    XASSERT(std::fabs(value) < 2147483648.0);
-    return std::int32_t(value);
-}
-
-// The blur's margin, both sides together: trunc(2.75 x extent).
-std::int32_t OTFMargin(const XOTFParameters& parameters)
-{
-    return TruncateToInt32(double(parameters.BlurExtent()) * 2.75);
-}
-
-// The tile edge for a margin: the smallest power of two >= trunc(m x 3.3333333), kept within 128 ... 1024.
-unsigned TileSizeForMargin(std::int32_t margin)
-{
-    const double wanted = std::trunc(double(float(std::uint32_t(margin))) * double(3.3333333f));
-    unsigned size = 1;
-    while (size < wanted && size < kLargestTile)
-        size *= 2;
-    return std::min(std::max(size, kSmallestTile), kLargestTile);
-}
 
 XParametersThatCanProvideOTFInformation& AsOTFInformation(XSelfDescriber& parameters)
 {
     return dynamic_cast<XParametersThatCanProvideOTFInformation&>(parameters);
 }
 } // namespace
-
-unsigned OTFTileSize(const XOTFParameters& parameters)
-{
-    const std::int32_t margin = OTFMargin(parameters);
-    const unsigned size = TileSizeForMargin(margin);
-    // The core must stay above 10 % of the tile; a margin as large as the tile leaves none.
-    XASSERT(double(std::int64_t(size) - margin) > 0.1 * double(size));
-    return size;
-}
 
 int PreviewProcessingLevel(const XMathRect& region, int level, const XOTFParameters& parameters)
 {

@@ -3,6 +3,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "OTFTileSize.h"
 #include "XFrequencyHermetian.h"
 #include "XLockedFourierTypeBuffer.h"
 #include "XPSAlgorithm.h"
@@ -10,11 +11,6 @@
 class XFilterThatUsesAnOTF;
 class XOTFParameters;
 class XParametersThatCanProvideOTFInformation;
-
-// The FFT tile edge for the final run: the smallest power of two, between 128 and 1024, that leaves the blur's
-// margin m = trunc(2.75 x BlurExtent) (both sides together) about 30 % of the tile. An extent that is not finite,
-// or one so large that the core would be 10 % of the tile or less (about 335 pixels), fails an assertion.
-unsigned OTFTileSize(const XOTFParameters& parameters);
 
 // The level at which a preview of region (at `level`) is processed so that the region with the blur's context
 // around it fits one 256 x 256 FFT: `level`, lowered by as many halvings as the grown region needs. `parameters`

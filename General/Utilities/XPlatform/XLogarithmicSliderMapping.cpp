@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "KeptInRange.h"
+
 float XLogarithmicSliderMapping::ValueFromFraction(float fraction) const
 {
     const double b = base;
@@ -11,12 +13,8 @@ float XLogarithmicSliderMapping::ValueFromFraction(float fraction) const
 
 float XLogarithmicSliderMapping::FractionFromValue(float value) const
 {
-    long double place = ((long double)value - minimum) / ((long double)maximum - minimum);
-    // Written so that NaN lands on 0 too.
-    if (!(place > 0.0L))
-        place = 0.0L;
-    else if (place > 1.0L)
-        place = 1.0L;
+    const long double place =
+        KeptInRange(((long double)value - minimum) / ((long double)maximum - minimum), 0.0L, 1.0L, 0.0L);
     return float(std::log(place * ((long double)base - 1.0L) + 1.0L) / std::log((long double)base));
 }
 

@@ -13,8 +13,8 @@ struct XLogarithmicSliderMapping
     // The value at fraction t (0 gives the minimum, 1 the maximum), computed in double precision.
     float ValueFromFraction(float fraction) const;
     // The fraction at which the slider shows a value, computed in extended precision. The value's place in the
-    // range is kept within [0, 1] first: a stored value outside the range (an edited or damaged setting) puts
-    // the slider at its end instead of taking the logarithm of a number <= 0.
+    // range is kept within [0, 1] first (KeptInRange.h; not a number: 0): a value outside the range puts the
+    // slider at its end instead of taking the logarithm of a number <= 0.
     float FractionFromValue(float value) const;
 };
 

@@ -1,6 +1,5 @@
 #include "XKnownCameraCollection.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,10 +8,17 @@
 
 #include "CameraPlaceholders.h"
 #include "LastUsedCamera.h"
+#include "RealCameraOptics.h"
 #include "XAssert.h"
+#include "XMLElementNesting.h"
 
 namespace
 {
+// A camera file nests three levels (manufacturer, camera, value). The parser recurses once
+// per level and a thread's stack holds a few thousand of them, so a file nested deeper
+// than this is refused as malformed before it is parsed.
+const std::size_t kDeepestNesting = 16;
+
 // The text of an element: the value of its first child when that is text, the empty
 // text for an element without children; false when the first child is not text.
 bool TextOf(const TiXmlElement* element, std::string& text)
@@ -67,6 +73,8 @@ bool XKnownCameraCollection::LoadText(const std::string& text)
     // leading UTF-8 byte-order mark, which that mode would skip, is skipped here.
     const std::string byteOrderMark = "\xEF\xBB\xBF";
     const std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
+    if (XMLNestsDeeperThan(text.c_str() + start, kDeepestNesting))
+        return false;
     TiXmlDocument document;
     document.Parse(text.c_str() + start, 0, TIXML_ENCODING_LEGACY);
     if (document.Error())
@@ -101,10 +109,10 @@ void XKnownCameraCollection::ReadCamera(const std::string& manufacturer, const T
     const TiXmlElement* pixelSizeElement = modelElement ? modelElement->NextSiblingElement() : 0;
     std::string model, pixelSizeText;
     double pixelSize = 0;
-    // A camera without a model, or whose pixel size is not a finite number above zero,
-    // would give the defocus model nothing it could use: it is left out.
+    // A camera without a model, or whose pixel size is not one a real sensor has, would
+    // give the defocus model nothing it could use: it is left out.
     if (!TextOf(modelElement, model) || !TextOf(pixelSizeElement, pixelSizeText) ||
-        !ParseNumber(pixelSizeText, pixelSize) || !(float(pixelSize) > 0) || !std::isfinite(float(pixelSize)))
+        !ParseNumber(pixelSizeText, pixelSize) || !IsRealPixelSize(float(pixelSize)))
         return;
     const TiXmlElement* secondElement = pixelSizeElement->NextSiblingElement();
     std::string secondText;

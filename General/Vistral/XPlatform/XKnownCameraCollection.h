@@ -25,8 +25,9 @@ class TiXmlElement;
 // Manufacturers are listed in byte order of their names after the placeholder
 // " Manufacturer...", each with its models in file order after " Model...". Cameras are
 // known by manufacturer and model together. The file is edited by hand: nodes that are
-// not of this shape (comments, a camera without a model, a pixel size that is not a
-// number above zero) are left out and reading goes on.
+// not of this shape (comments, a camera without a model, a pixel size that no real
+// sensor has, RealCameraOptics.h) are left out and reading goes on. A file nested deeper
+// than a camera file ever is (16 levels) is refused as malformed before it is parsed.
 class XKnownCameraCollection
 {
 public:
@@ -40,8 +41,8 @@ public:
     // `second` (either may be empty).
     XKnownCameraCollection(const Path& first, const Path& second);
 
-    // Reads the file; false (and nothing changed) when it cannot be read or is not
-    // well-formed XML.
+    // Reads the file; false (and nothing changed) when it cannot be read, is not
+    // well-formed XML or is nested too deep.
     bool LoadFile(const std::string& path);
     // The same for the file's text.
     bool LoadText(const std::string& text);

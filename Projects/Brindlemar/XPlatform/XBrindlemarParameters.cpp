@@ -1,6 +1,7 @@
 #include "XBrindlemarParameters.h"
 
 #include "CreateDataHolder.h"
+#include "KeptInRange.h"
 #include "XAssert.h"
 #include "XDataHolder.h"
 #include "XLogarithmicSliderMapping.h"
@@ -17,7 +18,16 @@ enum Key
 const float kDefaultAmount = 3.25f;
 const float kDefaultThreshold = 0.0f;
 const float kDefaultSecondAmount = 0.0204f;
+
+// A stored value as the logarithmic slider that sets it can set it.
+float KeptOnSlider(float value, const XLogarithmicSliderMapping& slider, float fallback)
+{
+    return KeptInRange(value, slider.minimum, slider.maximum, fallback);
 }
+}
+
+// The blur synthesis's Noise slider covers a ninth of full scale.
+const float XBrindlemarParameters::kLargestSecondAmount = 1.0f / 9.0f;
 
 XBrindlemarParameters::XBrindlemarParameters()
     : XParametersThatCanProvideOTFInformation(kDefaultAmount), threshold(kDefaultThreshold),
@@ -47,8 +57,12 @@ boost::shared_ptr<XSelfDescriber> XBrindlemarParameters::Clone() const
 
 boost::shared_ptr<XSelfDescriber> XBrindlemarParameters::CreateFromDescription(const XDataHolder& holder) const
 {
+    // An edited or damaged store may hold anything: a negative amount would turn the picture black, one above
+    // the slider's end would ask for tiles larger than any the filters make.
     return boost::shared_ptr<XSelfDescriber>(new XBrindlemarParameters(
-        holder.GetFloat(kAmountKey), holder.GetFloat(kThresholdKey), holder.GetFloat(kSecondAmountKey)));
+        KeptOnSlider(holder.GetFloat(kAmountKey), kDeblurSliderMapping, kDefaultAmount),
+        KeptOnSlider(holder.GetFloat(kThresholdKey), kThresholdSliderMapping, kDefaultThreshold),
+        KeptInRange(holder.GetFloat(kSecondAmountKey), 0.0f, kLargestSecondAmount, kDefaultSecondAmount)));
 }
 
 void XBrindlemarParameters::SliderFractionToLogValue(float fraction)

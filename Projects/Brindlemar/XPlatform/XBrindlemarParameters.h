@@ -13,6 +13,9 @@
 class XBrindlemarParameters : public XParametersThatCanProvideOTFInformation
 {
 public:
+    // The end of the blur synthesis's Noise slider: 1/9.
+    static const float kLargestSecondAmount;
+
     // Amount 3.25, threshold 0, second amount 0.0204.
     XBrindlemarParameters();
     XBrindlemarParameters(float amount, float threshold, float secondAmount);
@@ -20,7 +23,9 @@ public:
     boost::shared_ptr<XDataHolder> Describe() const override;
     // A copy with a camera selection of its own.
     boost::shared_ptr<XSelfDescriber> Clone() const override;
-    // Keys 0 to 2 read with XDataHolder::GetFloat (a missing key or another type fails as it fails).
+    // Keys 0 to 2 read with XDataHolder::GetFloat (a missing key or another type fails as it fails), each kept
+    // where its slider can set it (KeptInRange.h): the amount within 0.1 ... 40, the threshold within 0 ... 0.75,
+    // the second amount within 0 ... kLargestSecondAmount; a value that is not a number takes its default.
     boost::shared_ptr<XSelfDescriber> CreateFromDescription(const XDataHolder& holder) const override;
 
     // The amount set from the Deblur or Blur slider's fraction t, and the fraction of the current amount, by the

@@ -1,9 +1,9 @@
 #include "XWendlemooreParameters.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "CreateDataHolder.h"
+#include "KeptInRange.h"
 #include "XAssert.h"
 #include "XDataHolder.h"
 
@@ -16,14 +16,6 @@ enum Key
     kThirdValueKey = 2,
     kFlagKey = 3
 };
-
-// A stored value inside [low, high]; a NaN takes the fallback.
-float KeptInRange(float value, float low, float high, float fallback)
-{
-    if (std::isnan(value))
-        return fallback;
-    return std::min(std::max(value, low), high);
-}
 }
 
 const float XWendlemooreParameters::kMaximumRadius = 100.0f;

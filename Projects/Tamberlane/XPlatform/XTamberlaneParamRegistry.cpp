@@ -1,8 +1,10 @@
 #include "XTamberlaneParamRegistry.h"
 
 #include "CreateDataHolder.h"
+#include "KeptInRange.h"
 #include "XAssert.h"
 #include "XDataHolder.h"
+#include "XLogarithmicSliderMapping.h"
 
 namespace
 {
@@ -11,9 +13,18 @@ enum Key
     kLuminanceNoiseKey = 0,
     kColourNoiseKey = 1
 };
+
+// Both strengths start at none.
+const float kDefaultStrength = 0.0f;
+
+// A stored strength where its trackbar can set it.
+float KeptOnSlider(float strength, const XLogarithmicSliderMapping& slider)
+{
+    return KeptInRange(strength, slider.minimum, slider.maximum, kDefaultStrength);
+}
 } // namespace
 
-XTamberlaneParamRegistry::XTamberlaneParamRegistry() : luminanceNoise(0.0f), colourNoise(0.0f)
+XTamberlaneParamRegistry::XTamberlaneParamRegistry() : luminanceNoise(kDefaultStrength), colourNoise(kDefaultStrength)
 {
 }
 
@@ -23,7 +34,8 @@ XTamberlaneParamRegistry::XTamberlaneParamRegistry(float luminanceNoise, float c
 }
 
 XTamberlaneParamRegistry::XTamberlaneParamRegistry(const XDataHolder& holder)
-    : luminanceNoise(holder.GetFloat(kLuminanceNoiseKey)), colourNoise(holder.GetFloat(kColourNoiseKey))
+    : luminanceNoise(KeptOnSlider(holder.GetFloat(kLuminanceNoiseKey), kLuminanceNoiseSliderMapping)),
+      colourNoise(KeptOnSlider(holder.GetFloat(kColourNoiseKey), kColourNoiseSliderMapping))
 {
 }
 

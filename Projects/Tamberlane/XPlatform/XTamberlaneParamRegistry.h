@@ -9,15 +9,16 @@ class XDataHolder;
 
 // The noise-reduction settings, saved between runs under key 0 (luminance noise,
 // float) and key 1 (colour noise, float). The colour noise is kept for grey
-// images too, where it has no effect. No range is checked here: the dialog's
-// sliders keep the strengths within 0 ... 0.2 and 0 ... 1.
+// images too, where it has no effect. Strengths read from a description are kept
+// where the dialog's trackbars can set them, 0 ... 0.2 and 0 ... 1 (KeptInRange.h;
+// not a number: 0, the default).
 class XTamberlaneParamRegistry : public XSelfDescriber
 {
 public:
     // Both strengths 0.
     XTamberlaneParamRegistry();
     XTamberlaneParamRegistry(float luminanceNoise, float colourNoise);
-    // Keys 0 and 1; a missing key or another type raises XDataHolderException.
+    // Keys 0 and 1, kept in range; a missing key or another type raises XDataHolderException.
     explicit XTamberlaneParamRegistry(const XDataHolder& holder);
 
     boost::shared_ptr<XDataHolder> Describe() const override;

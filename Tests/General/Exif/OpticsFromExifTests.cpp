@@ -101,6 +101,21 @@ TEST(OpticsFromEXIF, ValuesThatCountAsAbsent)
         {"resolution-long", 28, 10, 5, 0, 4000, 1, 4, 2, 2.8f, 0},
         {"no-unit", 28, 10, 5, 0, 4000, 1, 5, 0, 2.8f, 0},
         {"apex-huge", 0, 0, 0, 4000, 0, 0, 0, 0, 0, 0},
+        // Outside what real cameras have (f/0.5 ... f/128, pixels of 0.5 ... 30 micrometres): absent; a bad
+        // FNumber still gives way to the APEX value.
+        {"fnumber-billions", 3000000000u, 1, 5, 0, 4000, 1, 5, 2, 0, 6.35e-6f},
+        {"fnumber-billions-apex", 3000000000u, 1, 5, 3, 4000, 1, 5, 2, 2.828427f, 6.35e-6f},
+        {"fnumber-hundredth", 1, 100, 5, 0, 4000, 1, 5, 2, 0, 6.35e-6f},
+        {"fnumber-fastest", 5, 10, 5, 0, 4000, 1, 5, 2, 0.5f, 6.35e-6f},
+        {"fnumber-slowest", 128, 1, 5, 0, 4000, 1, 5, 2, 128.0f, 6.35e-6f},
+        {"fnumber-beyond-slowest", 1281, 10, 5, 0, 4000, 1, 5, 2, 0, 6.35e-6f},
+        {"apex-80", 0, 0, 0, 80, 4000, 1, 5, 2, 0, 6.35e-6f},
+        {"pixel-nanometre", 28, 10, 5, 0, 1, 1000, 5, 5, 2.8f, 0},
+        {"pixel-inch", 28, 10, 5, 0, 1, 1, 5, 2, 2.8f, 0},
+        {"pixel-smallest", 28, 10, 5, 0, 50, 100, 5, 5, 2.8f, 0.5e-6f},
+        {"pixel-below-smallest", 28, 10, 5, 0, 49, 100, 5, 5, 2.8f, 0},
+        {"pixel-largest", 28, 10, 5, 0, 30, 1, 5, 5, 2.8f, 30e-6f},
+        {"pixel-beyond-largest", 28, 10, 5, 0, 3001, 100, 5, 5, 2.8f, 0},
     };
     for (const auto& c : cases)
     {

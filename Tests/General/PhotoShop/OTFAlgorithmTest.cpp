@@ -169,15 +169,19 @@ TEST(OTFTileSize, PlainModelAtTheDefaultAndTheLargestAmount)
     EXPECT_EQ(1024u, OTFTileSize(XOTFParameters(40.0f)));
 }
 
-// Extents that leave no core (S - m <= 0.1 S) and extents that are not finite are refused.
+// Extents that leave no core (S - m <= 0.1 S) and extents that are not finite are refused; OTFTileCanHold
+// tells so beforehand without failing.
 TEST(OTFTileSize, RefusesExtentsWithoutACoreOrNotFinite)
 {
     for (const float extent : {336.0f, 340.0f, 400.0f, 1e9f, 1e30f, std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN()})
     {
         SCOPED_TRACE(extent);
-        EXPECT_ASSERTION_IN(OTFTileSize(XExtentParameters(extent)), "XPSAlgorithmThatUsesAnOTF.cpp");
+        EXPECT_FALSE(OTFTileCanHold(XExtentParameters(extent)));
+        EXPECT_ASSERTION_IN(OTFTileSize(XExtentParameters(extent)), "OTFTileSize.cpp");
     }
+    for (const float extent : {0.0f, 24.0f, 80.0f, 335.0f})
+        EXPECT_TRUE(OTFTileCanHold(XExtentParameters(extent))) << extent;
 }
 
 TEST(OTFTileLayout, ParametersOfAnotherKindAreABadCast)
@@ -224,7 +228,7 @@ TEST(PreviewLevels, ExtentThatIsNotFiniteFailsAnAssertion)
 {
     EXPECT_ASSERTION_IN(
         PreviewProcessingLevel(XMathRect{0, 0, 10, 10}, 0, XExtentParameters(std::numeric_limits<float>::quiet_NaN())),
-        "XPSAlgorithmThatUsesAnOTF.cpp");
+        "OTFTileSize.cpp");
 }
 
 namespace

@@ -63,17 +63,18 @@ TEST(DeblurSlider, FractionFromValueInvertsValueFromFraction)
     }
 }
 
-// Values outside the range put the slider at its ends; without the limit a value below
-// min - (max - min) / (B - 1) = -4.33 would take the logarithm of a negative number.
+// Values outside the range put the slider at its nearer end, values that are not finite
+// numbers at its start; without the limit a value below min - (max - min) / (B - 1) = -4.33
+// would take the logarithm of a negative number.
 TEST(DeblurSlider, ValuesOutsideTheRangeStopAtTheEnds)
 {
     for (const float below : {0.05f, 0.0f, -1.0f, -4.4f, -1000.0f, -std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN()})
+                              std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
     {
         EXPECT_EQ(0.0f, kDeblurSliderMapping.FractionFromValue(below)) << below;
         EXPECT_EQ(0, SliderPositionFromFraction(kDeblurSliderMapping.FractionFromValue(below))) << below;
     }
-    for (const float above : {40.5f, 1e30f, std::numeric_limits<float>::infinity()})
+    for (const float above : {40.5f, 1e30f, std::numeric_limits<float>::max()})
     {
         EXPECT_EQ(1.0f, kDeblurSliderMapping.FractionFromValue(above)) << above;
         EXPECT_EQ(1000, SliderPositionFromFraction(kDeblurSliderMapping.FractionFromValue(above))) << above;

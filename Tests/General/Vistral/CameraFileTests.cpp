@@ -13,6 +13,7 @@
 #include "ExifTestSupport.h"
 #include "XAssertionFailedException.h"
 #include "XKnownCameraCollection.h"
+#include "XMLElementNesting.h"
 
 namespace
 {
@@ -104,8 +105,15 @@ TEST(CameraFile, CamerasWithoutAUsablePixelSizeAreLeftOut)
                                                                  "<camera></camera>"
                                                                  "<camera><m><b>Bold</b></m><p>5e-6</p></camera>"
                                                                  "<camera><m>Spaced</m><p>  +4.5e-6um</p></camera>"
+                                                                 "<camera><m>Nanometre</m><p>1e-9</p></camera>"
+                                                                 "<camera><m>Metre</m><p>1</p></camera>"
+                                                                 "<camera><m>Smallest</m><p>0.5e-6</p></camera>"
+                                                                 "<camera><m>Below</m><p>0.49e-6</p></camera>"
+                                                                 "<camera><m>Largest</m><p>30e-6</p></camera>"
+                                                                 "<camera><m>Beyond</m><p>30.1e-6</p></camera>"
                                                                  "</manufacturer>");
-    EXPECT_EQ((Names{" Model...", "Spaced"}), *collection.GetModels("M"));
+    // Pixels of 0.5 to 30 micrometres, as real sensors have.
+    EXPECT_EQ((Names{" Model...", "Spaced", "Smallest", "Largest"}), *collection.GetModels("M"));
     EXPECT_EQ(4.5e-6f, PixelSizeOf(collection, "M", "Spaced")) << "read as the C library reads a number";
 }
 
@@ -166,9 +174,102 @@ TEST(CameraFile, NamesKeepTheirBytesAndAByteOrderMarkIsSkipped)
     EXPECT_FALSE(cut.IsLoaded());
 }
 
+std::string Repeated(const std::string& text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// A camera whose pixel-size element holds `levels` nested elements after its number: the
+// deepest of them lies 3 + levels down.
+std::string CameraNestedBelowItsSize(std::size_t levels)
+{
+    return "<manufacturer><name>Deep</name><camera><m>D1</m><p>5e-6" + Repeated("<n>", levels) +
+           Repeated("</n>", levels) + "</p></camera></manufacturer>";
+}
+
+// The XML parser calls itself once per level of nesting: a file nested deeper than a
+// camera file ever is (16 levels) is refused before it is parsed, as a malformed one, so
+// that no file can exhaust the stack. What the parser reads flat (comments, CDATA,
+// attribute values, character references up to their ';') neither adds levels nor
+// closes them.
+TEST(CameraFile, NestingDeeperThanACameraFileNeedsIsRefusedBeforeParsing)
+{
+    const std::size_t kFarBeyondAnyStack = 100000;
+    const struct
+    {
+        const char* name;
+        std::string text;
+        bool loads;
+    } cases[] = {
+        {"16 levels", CameraNestedBelowItsSize(13), true},
+        {"17 levels", CameraNestedBelowItsSize(14), false},
+        {"elements", Repeated("<manufacturer>", kFarBeyondAnyStack), false},
+        {"closed elements", CameraNestedBelowItsSize(kFarBeyondAnyStack), false},
+        {"levels in a comment", "<!--" + Repeated("<a>", kFarBeyondAnyStack) + "-->" + kTwoMakers, true},
+        {"levels in CDATA",
+         "<manufacturer><name>Zeta</name><camera><m>Z1</m><p>8.47e-6<![CDATA[" + Repeated("<a>", kFarBeyondAnyStack) +
+             "]]></p></camera></manufacturer>",
+         true},
+        {"levels in an attribute value",
+         "<manufacturer note=\"" + Repeated("<a>", kFarBeyondAnyStack) +
+             "\"><name>Zeta</name>"
+             "<camera><m>Z1</m><p>8.47e-6</p></camera></manufacturer>",
+         true},
+        {"end tags inside character references", Repeated("<a>&#x</a>x1;", kFarBeyondAnyStack), false},
+        {"end tags inside attribute values", Repeated("<a b='</a>'>", kFarBeyondAnyStack), false},
+    };
+    for (const auto& c : cases)
+    {
+        XKnownCameraCollection collection((Path()), Path());
+        EXPECT_EQ(c.loads, collection.LoadText(c.text)) << c.name;
+        EXPECT_EQ(c.loads, collection.IsLoaded()) << c.name;
+    }
+    // Smaller forms of the same for the fuzzer to start from.
+    SaveSeed("camera", "nested", Bytes(cases[1].text.begin(), cases[1].text.end()));
+    const std::string references = Repeated("<a>&#x</a>x1;", 20);
+    SaveSeed("camera", "nested-references", Bytes(references.begin(), references.end()));
+}
+
+TEST(CameraFile, NestingIsCountedAsTheParserReadsTheText)
+{
+    const struct
+    {
+        const char* text;
+        std::size_t levels;
+    } cases[] = {
+        {"", 0},
+        {"<a/>", 0},
+        {"<a>", 1},
+        {"<a><b/></a><c><d></d></c>", 2},
+        {"<a x='1' y = \"/>\" z=2>", 1},
+        {"<?XML version='>'?><a>", 1},
+        {"<!DOCTYPE a><a>", 1},
+        {"<!DOCTYPE a [<!ELEMENT a ANY>]><a>", 0},
+        {"text <a><b>", 0},
+        {"<a>text &#60; &amp; <b>", 2},
+        {"<a>&#x<b>x1;<c>", 2},
+        {"<a>&#<b>;<c>", 1},
+        {"</a><b><c>", 2},
+        {"<a></a b><c>", 1},
+        {"<a x=\"'\"><b>", 2},
+        {"<a x=y'><b>", 0},
+        {"<_a><\xC3\xA9><b>", 3},
+        {"<1a><b>", 1},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(c.levels == 0 || XMLNestsDeeperThan(c.text, c.levels - 1)) << c.text;
+        EXPECT_FALSE(XMLNestsDeeperThan(c.text, c.levels)) << c.text;
+    }
+}
+
 TEST(CameraFile, DocumentWithoutCamerasLoadsNothing)
 {
-    for (const char* text : {"", "<cameras/>", "<manufacturer><name>Empty</name></manufacturer>"})
+    for (const char* text : {"", "<cameras/>", "<manufacturer><name>Empty</name></manufacturer>",
+                             "<manufacturer><name>Unusable</name><camera><m>Z</m><p>0</p></camera></manufacturer>"})
     {
         const XKnownCameraCollection collection = Parse("empty", text);
         EXPECT_FALSE(collection.IsLoaded()) << text;

@@ -129,17 +129,20 @@ TEST_F(BrindlemarThroughHost, HonoursTheSelection)
     EXPECT_LE(largest, kTolerance);
 }
 
-// The strongest Sobel gradient of a picture on the 0..1 scale is below 8 (a step of 1 gives 4 along
-// each axis): with threshold 3 (3^2 = 9) the mask is 0 everywhere and every pixel keeps its value.
-TEST_F(BrindlemarThroughHost, AThresholdAboveTheStrongestEdgeLeavesTheImageUnchanged)
+// The Threshold slider ends at 0.75. A stored threshold beyond it (an edited registry) is taken as 0.75,
+// not as a threshold above the strongest edge that would leave every pixel as it was.
+TEST_F(BrindlemarThroughHost, AStoredThresholdAboveTheSlidersEndActsAsItsEnd)
 {
-    SaveSettings("3.25", "3", "0.0204");
     for (const char* mode : {"grey8", "rgb8", "grey16", "rgb16"})
     {
         SCOPED_TRACE(mode);
         const HostDocument input =
             ReadReferencePicture(ReferencePath(std::string("input_") + mode), XExifSource::kNone);
-        EXPECT_EQ(0, CompareDocuments(input, Filtered(input), WholeDocument(input)).count);
+        SaveSettings("3.25", "0.75", "0.0204");
+        const HostDocument atTheEnd = Filtered(input);
+        SaveSettings("3.25", "3", "0.0204");
+        EXPECT_EQ(0, CompareDocuments(atTheEnd, Filtered(input), WholeDocument(input)).count);
+        EXPECT_GT(CompareDocuments(input, atTheEnd, WholeDocument(input)).count, 0);
     }
 }
 

@@ -79,6 +79,7 @@ TEST(XWendlemooreParameters, ScaledForLevelScalesOnlyTheRadius)
 
 // Values the dialog cannot produce (an edited registry) are brought back into
 // its ranges; a radius of 512/3 or more would otherwise leave tiles of no size.
+// A value that is not a finite number takes its default.
 struct StoredValueCase
 {
     float storedRadius;
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, XWendlemooreParametersStoredRange,
     testing::Values(StoredValueCase{100.0f, 1.0f, 100.0f, 1.0f}, StoredValueCase{0.0f, 0.0f, 0.0f, 0.0f},
                     StoredValueCase{33.4f, 0.6f, 33.4f, 0.6f}, StoredValueCase{170.7f, 0.3f, 100.0f, 0.3f},
-                    StoredValueCase{1000.0f, 1.5f, 100.0f, 1.0f}, StoredValueCase{kInfinity, -kInfinity, 100.0f, 0.0f},
+                    StoredValueCase{1000.0f, 1.5f, 100.0f, 1.0f}, StoredValueCase{kInfinity, -kInfinity, 60.0f, 0.3f},
                     StoredValueCase{-5.0f, -0.2f, 0.0f, 0.0f}, StoredValueCase{kNaN, kNaN, 60.0f, 0.3f}));
 
 TEST(XWendlemooreParameters, MissingOrMistypedKeysRaiseTheDataHolderError)

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "GetDocumentEXIFOptics.h"
+#include "OTFTileSize.h"
 #include "XAssert.h"
 #include "XKnownCameraCollection.h"
+#include "XLogarithmicSliderMapping.h"
 #include "XPSEXIF.h"
 #include "XPSMakerAddresses.h"
 #include "XPixelSizeFromUserCameraSelection.h"
@@ -18,10 +20,33 @@ float ScaledByLevel(float value, int level)
     return float(value * std::pow(2.0, level));
 }
 
+// Whether a tile holds the Stokseth model of these optics at every amount the slider sets. The blur's extent is
+// linear in the amount, so the two ends tell. Optics of real cameras can still fail: small pixels behind a lens
+// stopped far down spread a small defocus over more pixels than the largest tile has room for.
+bool StoksethModelFitsTiles(float fNumber, float pixelSize)
+{
+    for (const float amount : {0.0f, kDeblurSliderMapping.maximum})
+        if (!OTFTileCanHold(XStoksethOTFParameters(amount, fNumber, pixelSize)))
+            return false;
+    return true;
+}
+
+float DocumentFNumber()
+{
+    return *GetDocumentEXIFOptics()->GetFStopHolder()->GetValue();
+}
+
+// The document's optics give both values and a tile holds their model. A pixel size that no tile can hold with
+// the f-number counts as absent: the chosen camera, else the plain disc, stands in as for a photograph without one.
+bool HasModelledEXIFOptics()
+{
+    return HasCompleteEXIFOptics() &&
+           StoksethModelFitsTiles(DocumentFNumber(), *GetDocumentEXIFOptics()->GetPixelSizeHolder()->GetValue());
+}
+
 bool DocumentGivesFNumberOnly()
 {
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
-    return optics && EXIFHasFNumber(*optics) && !EXIFHasPixelSize(*optics);
+    return !EXIFLacksFNumber() && !HasModelledEXIFOptics();
 }
 }
 
@@ -59,7 +84,7 @@ boost::shared_ptr<XOTFParameters> XParametersThatCanProvideOTFInformation::GetOT
     const float radius = ScaledByLevel(amount, level);
     if (!CameraSelectionActive(*this))
         return boost::shared_ptr<XOTFParameters>(new XOTFParameters(radius));
-    const float fNumber = *GetDocumentEXIFOptics()->GetFStopHolder()->GetValue();
+    const float fNumber = DocumentFNumber();
     // A coarser level has larger pixels.
     const float pixelSize = ScaledByLevel(GetPixelSize(), -level);
     return boost::shared_ptr<XOTFParameters>(new XStoksethOTFParameters(radius, fNumber, pixelSize));
@@ -78,9 +103,8 @@ void XParametersThatCanProvideOTFInformation::SetAmount(float newAmount)
 float XParametersThatCanProvideOTFInformation::GetPixelSize() const
 {
     XASSERT(CameraSelectionActive(*this));
-    const boost::shared_ptr<XPixelSizeAndFStopFromEXIF> optics = GetDocumentEXIFOptics();
-    if (optics && EXIFHasPixelSize(*optics))
-        return *optics->GetPixelSizeHolder()->GetValue();
+    if (HasModelledEXIFOptics())
+        return *GetDocumentEXIFOptics()->GetPixelSizeHolder()->GetValue();
     // The camera file's figure, used as it stands.
     return *cameraSelection->GetPixelSizeHolder()->GetValue();
 }
@@ -104,7 +128,7 @@ std::string XParametersThatCanProvideOTFInformation::GetCameraStatusMessage(bool
         return "Not enough info present for modelling.";
     if (cameraSelection && !IsKnownCameraCollectionLoaded())
         return std::string("NO CAMERA PROFILES LOADED - contact ") + kSupportEMailAddress + " for assistance.";
-    if (HasCompleteEXIFOptics())
+    if (HasModelledEXIFOptics())
         return "Camera information has been supplied by EXIF data from the image.";
     if (HasValidCameraSelection())
         return "Using camera chosen below." + (withSuggestion ? GetEXIFSuggestion() : std::string());
@@ -131,17 +155,23 @@ bool XParametersThatCanProvideOTFInformation::CameraSelectionApplies() const
     return cameraSelection && DocumentGivesFNumberOnly();
 }
 
+bool XParametersThatCanProvideOTFInformation::ChosenCameraFitsTiles() const
+{
+    const boost::shared_ptr<float> pixelSize = cameraSelection->GetPixelSizeHolder()->GetValue();
+    return pixelSize && StoksethModelFitsTiles(DocumentFNumber(), *pixelSize);
+}
+
 bool XParametersThatCanProvideOTFInformation::IsCameraPlaceholderSelected() const
 {
-    return CameraSelectionApplies() && cameraSelection->IsModelPlaceholder();
+    return CameraSelectionApplies() && (cameraSelection->IsModelPlaceholder() || !ChosenCameraFitsTiles());
 }
 
 bool XParametersThatCanProvideOTFInformation::HasValidCameraSelection() const
 {
-    return CameraSelectionApplies() && !cameraSelection->IsModelPlaceholder();
+    return CameraSelectionApplies() && !cameraSelection->IsModelPlaceholder() && ChosenCameraFitsTiles();
 }
 
 bool CameraSelectionActive(const XParametersThatCanProvideOTFInformation& parameters)
 {
-    return HasCompleteEXIFOptics() || parameters.HasValidCameraSelection();
+    return HasModelledEXIFOptics() || parameters.HasValidCameraSelection();
 }

@@ -14,7 +14,10 @@ class XPixelSizeFromUserCameraSelection;
 // the document's EXIF data give the f-number but not the pixel size, the user's choice of
 // camera. For every processing level they yield the OTF parameters: the Stokseth model
 // when EXIF gives the f-number and EXIF or the chosen camera the pixel size, else the
-// plain disc. They also compose the status texts of the camera-selecting dialog.
+// plain disc. A pixel size whose model no tile can hold with that f-number at some amount
+// of the slider (OTFTileCanHold) counts as absent: EXIF's gives way to the chosen camera,
+// the chosen camera's to the disc. They also compose the status texts of the
+// camera-selecting dialog.
 class XParametersThatCanProvideOTFInformation : public XSelfDescriber
 {
 public:
@@ -49,13 +52,17 @@ public:
     // without EXIF optics.
     std::string GetEXIFSuggestion() const;
 
-    // The pixel size is to come from the chosen camera: EXIF gives the f-number and not the
-    // pixel size, and these parameters hold a selection.
+    // The pixel size is to come from the chosen camera: EXIF gives the f-number and not a
+    // pixel size the model can use, and these parameters hold a selection.
     bool CameraSelectionApplies() const;
+    // No camera the model can use is chosen: the placeholder, or a camera whose pixel size
+    // no tile can hold with the EXIF f-number (treated as no choice, the plain disc).
     bool IsCameraPlaceholderSelected() const;
     bool HasValidCameraSelection() const;
 
 private:
+    bool ChosenCameraFitsTiles() const;
+
     XParametersThatCanProvideOTFInformation& operator=(const XParametersThatCanProvideOTFInformation&);
 
     float amount;
@@ -66,7 +73,8 @@ private:
 // give the f-number but not the pixel size; otherwise empty.
 boost::shared_ptr<XPixelSizeFromUserCameraSelection> MakeInitialCameraSelection();
 
-// The optics follow the Stokseth model: complete EXIF optics, or a valid camera choice.
+// The optics follow the Stokseth model: complete EXIF optics that tiles can hold, or a valid
+// camera choice.
 bool CameraSelectionActive(const XParametersThatCanProvideOTFInformation& parameters);
 
 #endif

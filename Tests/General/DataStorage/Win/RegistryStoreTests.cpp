@@ -378,6 +378,10 @@ const DamageCase kDamages[] = {
     {"double beyond negative range", kDoubleKey, true, REG_SZ, Text("-1e400"), DamageCase::kUnusable},
     {"float beyond float range", kFloatKey, true, REG_SZ, Text("1e39"), DamageCase::kUnusable},
     {"float beyond negative float range", kFloatKey, true, REG_SZ, Text("-3.5e38"), DamageCase::kUnusable},
+    {"double not a number", kDoubleKey, true, REG_SZ, Text("nan"), DamageCase::kUnusable},
+    {"double infinite", kDoubleKey, true, REG_SZ, Text(" -Infinity"), DamageCase::kUnusable},
+    {"float not a number", kFloatKey, true, REG_SZ, Text("NaN(1)"), DamageCase::kUnusable},
+    {"float infinite", kFloatKey, true, REG_SZ, Text("+inf"), DamageCase::kUnusable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedValueTest, ::testing::ValuesIn(kDamages),

@@ -1,3 +1,4 @@
+#include "OTFTileSize.h"
 #include "XAssertionFailedException.h"
 #include "XOTFParameters.h"
 #include "XStoksethOTFParameters.h"
@@ -115,3 +116,31 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SameAs,
                                                     false},
                                          SameAsCase{"DiscAndStoksethOfTheSameAmount", &kDiscZero, &kStokseth28, false}),
                          [](const testing::TestParamInfo<SameAsCase>& info) { return std::string(info.param.name); });
+
+// The corners of the optics real cameras have (f/0.5 ... f/128, pixels of 0.5 ... 30 micrometres) that tiles hold:
+// the blur fits at every amount of the Deblur trackbar (0.1 ... 40) and at every coarser level. Smaller pixels
+// behind the same lenses do not fit at the smallest amount, where the blur is widest: (0.9 N + 12) x 5 micrometres
+// / p, 318 pixels for the held corners below and 345 and more for the others.
+TEST(StoksethModel, TilesHoldTheCornersOfRealOptics)
+{
+    const struct
+    {
+        float pixelSize;
+        float fNumber;
+    } held[] = {{0.5e-6f, 0.5f}, {0.5e-6f, 22.0f}, {2e-6f, 128.0f}, {30e-6f, 0.5f}, {30e-6f, 128.0f}},
+      notHeld[] = {{0.5e-6f, 25.0f}, {1.8e-6f, 128.0f}, {0.5e-6f, 128.0f}};
+    for (const auto& corner : held)
+        for (const float amount : {0.1f, 1.0f, 3.25f, 20.0f, 40.0f})
+            for (const int level : {0, -1, -3})
+            {
+                SCOPED_TRACE(testing::Message() << corner.pixelSize << " m at f/" << corner.fNumber << ", amount "
+                                                << amount << ", level " << level);
+                const float scale = std::ldexp(1.0f, level);
+                const XStoksethOTFParameters parameters(amount * scale, corner.fNumber, corner.pixelSize / scale);
+                EXPECT_TRUE(OTFTileCanHold(parameters));
+                EXPECT_NO_THROW(OTFTileSize(parameters));
+            }
+    for (const auto& corner : notHeld)
+        EXPECT_FALSE(OTFTileCanHold(XStoksethOTFParameters(0.1f, corner.fNumber, corner.pixelSize)))
+            << corner.pixelSize << " m at f/" << corner.fNumber;
+}
