@@ -16,8 +16,8 @@ namespace
 // The exponential and the logarithm are computed in double precision from their own short polynomials, so that
 // the loops over them vectorise (the C library's functions are calls the compiler cannot vectorise), and the
 // stored float is the float nearest to the exact value in all but very rare cases (one unit in the last place at
-// most). Every branch is a select, and the files including this one are compiled without floating-point trapping, so that the compiler
-// may evaluate both sides of a select.
+// most). Every branch is a select, and the files including this one are compiled without floating-point trapping, so
+// that the compiler may evaluate both sides of a select.
 
 double BitsToDouble(uint64_t bits)
 {
@@ -38,13 +38,13 @@ const double ln2Low = 2.319046813846299558e-17;  // ln 2 - ln2High
 const double roundingShift = 6755399441055744.0; // 1.5 x 2^52: adding it rounds to an integer in the low bits
 
 // e^x = 2^n e^r with n = round(x / ln 2) and |r| <= ln 2 / 2, e^r by its Taylor series to r^10 (relative error
-// below 3e-13). Inputs are clamped to [-110, 100], beyond which the float result is 0 or infinity anyway.
+// below 3e-13). Inputs are clamped to [-110, 100], beyond which the float result is 0 or infinity anyway. A NaN
+// fails both comparisons of the clamp and stays a NaN through the arithmetic after it.
 float ExpOf(float x)
 {
     const double xd = x;
-    double clamped = xd > 100.0 ? 100.0 : xd;
-    clamped = clamped < -110.0 ? -110.0 : clamped;
-    clamped = xd == xd ? clamped : 0.0;
+    const double atLeastLowest = xd < -110.0 ? -110.0 : xd;
+    const double clamped = atLeastLowest > 100.0 ? 100.0 : atLeastLowest;
     const double shifted = clamped * 1.4426950408889634 + roundingShift;
     const double n = shifted - roundingShift;
     const double r = (clamped - n * ln2High) - n * ln2Low;
@@ -63,8 +63,7 @@ float ExpOf(float x)
          1.0);
     // 2^n built in the exponent field; n sits in the low bits of the shifted value.
     const double twoToN = BitsToDouble((DoubleToBits(shifted) - DoubleToBits(roundingShift) + 1023) << 52);
-    const float result = static_cast<float>(p * twoToN);
-    return xd == xd ? result : x;
+    return static_cast<float>(p * twoToN);
 }
 
 // ln x = e ln 2 + ln m with x = m 2^e, m in [sqrt(1/2), sqrt(2)); ln m = 2 atanh(s), s = (m - 1) / (m + 1),
