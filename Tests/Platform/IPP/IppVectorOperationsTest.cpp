@@ -16,6 +16,15 @@ namespace
 {
 typedef std::vector<float> Floats;
 
+// Every test runs on the code path that the first initialisation chooses: the SSE2 loops when ctest sets
+// PELLUCIN_SIMD=sse2, else the widest loops the processor runs.
+class ChosenCodePath : public testing::Environment
+{
+public:
+    void SetUp() override { ippStaticInit(); }
+};
+testing::Environment* const chosenCodePath = testing::AddGlobalTestEnvironment(new ChosenCodePath);
+
 // One operation on the operands a (read) and b (read, or written in place), writing its result into out.
 struct VectorCase
 {
@@ -109,15 +118,27 @@ TEST(Dispatch, StaticInitCountsItsCalls)
 }
 
 // ctest runs this program twice: as it is, and with PELLUCIN_SIMD=sse2, which must keep the SSE2 loops. Without
-// the variable the widest loops the processor runs are chosen, by the compiler's own processor query.
+// the variable the widest loops the processor runs are chosen (the expectation asks the compiler's own processor
+// query).
 TEST(Dispatch, ChoosesTheWidestLoopsUnlessSse2IsForced)
 {
-    ippStaticInit();
     const char* forced = std::getenv("PELLUCIN_SIMD");
     const bool sse2Forced = forced != 0 && std::string(forced) == "sse2";
     const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     RecordProperty("codePath", ippCodePathName());
     EXPECT_STREQ(avx2 && !sse2Forced ? "AVX2" : "SSE2", ippCodePathName());
+}
+
+// The choice stands for the process: a later initialisation under the opposite setting keeps it.
+TEST(Dispatch, KeepsTheFirstChoiceForTheProcess)
+{
+    const std::string chosen = ippCodePathName();
+    const char* forced = std::getenv("PELLUCIN_SIMD");
+    const std::string setting = forced != 0 ? forced : "";
+    _putenv(setting == "sse2" ? "PELLUCIN_SIMD=" : "PELLUCIN_SIMD=sse2");
+    ippStaticInit();
+    _putenv(("PELLUCIN_SIMD=" + setting).c_str());
+    EXPECT_EQ(chosen, ippCodePathName());
 }
 
 namespace
