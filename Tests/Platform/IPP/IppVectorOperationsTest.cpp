@@ -117,27 +117,37 @@ TEST(Dispatch, StaticInitCountsItsCalls)
     EXPECT_EQ(before + 1, ippStaticInitCallCount());
 }
 
+namespace
+{
+bool Sse2Forced()
+{
+    const char* setting = std::getenv("PELLUCIN_SIMD");
+    return setting != 0 && std::string(setting) == "sse2";
+}
+
+// The two settings of the switch, kept for as long as the environment may point at them.
+char sse2Setting[] = "PELLUCIN_SIMD=sse2";
+char noSetting[] = "PELLUCIN_SIMD=";
+} // namespace
+
 // ctest runs this program twice: as it is, and with PELLUCIN_SIMD=sse2, which must keep the SSE2 loops. Without
 // the variable the widest loops the processor runs are chosen (the expectation asks the compiler's own processor
 // query).
 TEST(Dispatch, ChoosesTheWidestLoopsUnlessSse2IsForced)
 {
-    const char* forced = std::getenv("PELLUCIN_SIMD");
-    const bool sse2Forced = forced != 0 && std::string(forced) == "sse2";
     const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     RecordProperty("codePath", ippCodePathName());
-    EXPECT_STREQ(avx2 && !sse2Forced ? "AVX2" : "SSE2", ippCodePathName());
+    EXPECT_STREQ(avx2 && !Sse2Forced() ? "AVX2" : "SSE2", ippCodePathName());
 }
 
 // The choice stands for the process: a later initialisation under the opposite setting keeps it.
 TEST(Dispatch, KeepsTheFirstChoiceForTheProcess)
 {
     const std::string chosen = ippCodePathName();
-    const char* forced = std::getenv("PELLUCIN_SIMD");
-    const std::string setting = forced != 0 ? forced : "";
-    _putenv(setting == "sse2" ? "PELLUCIN_SIMD=" : "PELLUCIN_SIMD=sse2");
+    const bool sse2Forced = Sse2Forced();
+    putenv(sse2Forced ? noSetting : sse2Setting);
     ippStaticInit();
-    _putenv(("PELLUCIN_SIMD=" + setting).c_str());
+    putenv(sse2Forced ? sse2Setting : noSetting);
     EXPECT_EQ(chosen, ippCodePathName());
 }
 
