@@ -18,8 +18,9 @@ struct IppVectorKernels
 };
 
 // The loops built for SSE2, which every processor the filters run on has, and for AVX2 with FMA. Both compute the
-// same arithmetic; the exponential and logarithm may round their last bit differently (FMA contracts their
-// polynomials), within the one unit in the last place both guarantee.
+// same arithmetic, except that the AVX2 exponential works in single precision with fused multiply-adds and the
+// logarithm's polynomial is contracted to them: those two may round their last bit differently, within the one
+// unit in the last place both guarantee.
 extern const IppVectorKernels kSse2VectorKernels;
 extern const IppVectorKernels kAvx2VectorKernels;
 

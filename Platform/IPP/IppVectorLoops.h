@@ -140,10 +140,10 @@ void LnLoop(const float* x, float* result, int len)
         result[i] = LnOf(x[i]);
 }
 
-// The table of this source file's loops.
-constexpr IppVectorKernels LoopsOfThisInstructionSet(const char* name)
+// The table of this source file's loops; an instruction set may bring an exponential of its own.
+constexpr IppVectorKernels LoopsOfThisInstructionSet(const char* name, void (*exp)(const float*, float*, int) = ExpLoop)
 {
-    return {name, AddLoop, AddConstantLoop, MultiplyLoop, MultiplyByConstantLoop, DivideLoop, ExpLoop, LnLoop};
+    return {name, AddLoop, AddConstantLoop, MultiplyLoop, MultiplyByConstantLoop, DivideLoop, exp, LnLoop};
 }
 } // namespace
 
