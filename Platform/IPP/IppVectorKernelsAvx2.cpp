@@ -5,28 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace
 {
-float BitsToFloat(uint32_t bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-uint32_t FloatToBits(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 // 2^k as a float, for -126 <= k <= 127.
 float TwoToThe(int32_t k)
 {
-    return BitsToFloat(static_cast<uint32_t>(k + 127) << 23);
+    return BitCast<float>(static_cast<uint32_t>(k + 127) << 23);
 }
 
 // e^x in single precision, twice as many lanes as the double-precision exponential: e^x = 2^k e^r with
@@ -50,7 +35,7 @@ float FusedExpOf(float x)
     p = std::fma(p, r, 0.5f);
     p = std::fma(p, r, 1.0f);
     p = std::fma(p, r, 1.0f);
-    const int32_t exponent = static_cast<int32_t>(FloatToBits(shifted) - FloatToBits(roundingShift));
+    const int32_t exponent = static_cast<int32_t>(BitCast<uint32_t>(shifted) - BitCast<uint32_t>(roundingShift));
     const int32_t half = exponent / 2;
     return p * TwoToThe(half) * TwoToThe(exponent - half);
 }

@@ -19,18 +19,14 @@ namespace
 // most). Every branch is a select, and the files including this one are compiled without floating-point trapping, so
 // that the compiler may evaluate both sides of a select.
 
-double BitsToDouble(uint64_t bits)
+// The same bits seen as another type of the same size.
+template <class To, class From>
+To BitCast(From value)
 {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-uint64_t DoubleToBits(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
+    static_assert(sizeof(To) == sizeof(From), "a type of the same size");
+    To result;
+    std::memcpy(&result, &value, sizeof result);
+    return result;
 }
 
 const double ln2High = 0.693147180559945286;     // ln 2 rounded to double
@@ -62,7 +58,7 @@ float ExpOf(float x)
              r +
          1.0);
     // 2^n built in the exponent field; n sits in the low bits of the shifted value.
-    const double twoToN = BitsToDouble((DoubleToBits(shifted) - DoubleToBits(roundingShift) + 1023) << 52);
+    const double twoToN = BitCast<double>((BitCast<uint64_t>(shifted) - BitCast<uint64_t>(roundingShift) + 1023) << 52);
     return static_cast<float>(p * twoToN);
 }
 
@@ -72,10 +68,10 @@ float ExpOf(float x)
 float LnOf(float x)
 {
     const double xd = x;
-    const uint64_t bits = DoubleToBits(xd);
+    const uint64_t bits = BitCast<uint64_t>(xd);
     // The biased exponent as a double, through the same shift trick instead of an integer conversion.
-    const double biasedExponent = BitsToDouble(0x4330000000000000ULL | ((bits >> 52) & 0x7FF)) - 4503599627370496.0;
-    const double mantissa = BitsToDouble((bits & 0x000FFFFFFFFFFFFFULL) | 0x3FF0000000000000ULL); // [1, 2)
+    const double biasedExponent = BitCast<double>(0x4330000000000000ULL | ((bits >> 52) & 0x7FF)) - 4503599627370496.0;
+    const double mantissa = BitCast<double>((bits & 0x000FFFFFFFFFFFFFULL) | 0x3FF0000000000000ULL); // [1, 2)
     const bool aboveRootTwo = mantissa > 1.4142135623730951;
     const double m = aboveRootTwo ? mantissa * 0.5 : mantissa;
     const double e = biasedExponent - (aboveRootTwo ? 1022.0 : 1023.0);
