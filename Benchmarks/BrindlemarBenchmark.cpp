@@ -212,6 +212,9 @@ int main()
     FillPicture(document);
     const FilterRunTiming run = TimeFilterStarts(BRINDLEMAR_PLUGIN, document);
     PrintFilterRunTiming("Brindlemar, default settings", document, run);
+    // The plain loop's vector kernels take the code path the filter's first Start chose for its own.
+    ippStaticInit();
+    std::printf("vector kernels: %s\n", ippCodePathName());
     const PlainTiming plain = TimePlainLoop(document);
 
     const double megapixels = double(kWidth) * kHeight / 1e6;

@@ -59,6 +59,27 @@ function(pellucin_add_test)
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
+# pellucin_add_sse2_run(TEST <test> [FILTER <gtest filter>])
+# Runs a test program once more, as the test <test>OnSse2, with the vector primitives held to their SSE2 loops
+# (PELLUCIN_SIMD=sse2), so that the floor is tested on a processor that has wider units. FILTER picks the test
+# cases; the labels, time limit and resource locks are the test's own.
+function(pellucin_add_sse2_run)
+  cmake_parse_arguments(ARG "" "TEST;FILTER" "" ${ARGN})
+  set(name ${ARG_TEST}OnSse2)
+  if(ARG_FILTER)
+    add_test(NAME ${name} COMMAND ${ARG_TEST} --gtest_filter=${ARG_FILTER})
+  else()
+    add_test(NAME ${name} COMMAND ${ARG_TEST})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT PELLUCIN_SIMD=sse2)
+  foreach(property LABELS TIMEOUT RESOURCE_LOCK)
+    get_test_property(${ARG_TEST} ${property} value)
+    if(value)
+      set_tests_properties(${name} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
 # pellucin_add_benchmark(NAME <exe> SOURCES <files...> [DEPS <targets>])
 # A program that prints speed figures; built with everything, never run by ctest.
 function(pellucin_add_benchmark)

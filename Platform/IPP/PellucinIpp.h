@@ -3,7 +3,7 @@
 
 // The performance-primitives functions the filters call, under the names, argument order, status codes and
 // packed spectrum layout the filters are written against. The two-dimensional transforms run on FFTW (single
-// precision); the vector operations are plain loops.
+// precision); the vector operations are plain loops, built for SSE2 and for AVX2 with FMA.
 //
 // Every function returns a status: ippStsNoErr (0) on success, a negative code for an error (nothing written),
 // a positive code for a warning (the result is written).
@@ -55,10 +55,14 @@ typedef enum
 typedef struct IppiFFTSpec_R_32f IppiFFTSpec_R_32f;
 typedef struct IppiFFTSpec_C_32fc IppiFFTSpec_C_32fc;
 
-// Processor dispatch. The transforms and loops here have one code path, so the initialisation only records that
-// it ran; ippStaticInitCallCount (our own, not part of the primitives) tells how often it ran in this process.
+// Processor dispatch. The first initialisation of the process chooses the vector operations' code path: "AVX2"
+// where the processor has AVX2 and FMA and the system saves their registers, unless the environment variable
+// PELLUCIN_SIMD is "sse2"; else "SSE2", which also serves every call before the first initialisation. Later calls
+// keep the choice. Our own, not part of the primitives: ippStaticInitCallCount tells how often the initialisation
+// ran in this process, ippCodePathName the code path the vector operations run.
 IppStatus ippStaticInit(void);
 int ippStaticInitCallCount(void);
+const char* ippCodePathName(void);
 
 // Two-dimensional FFT setups for 2^orderX columns and 2^orderY rows. The first one of a size and
 // kind plans both directions, from the FFTW wisdom built into the library where it covers the size, else by

@@ -142,7 +142,7 @@ inline double LimitedLuminanceChange(float newLuminance, Sample red, Sample gree
     const double fullScale = XSampleScale<Sample>::kFullScale;
     const float oldLuminance = float(LuminanceOf(red, green, blue));
     double change = fullScale * double(newLuminance) - double(oldLuminance);
-    if (std::fabs(change) < kNegligibleLuminanceChange)
+    if (std::abs(change) < kNegligibleLuminanceChange) // not fabs: this target's fabs is x87 code through memory
         change = 0.0;
     const double down = -double(std::min({red, green, blue}));
     const double up = fullScale - double(std::max({red, green, blue}));

@@ -9,11 +9,21 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace
 {
 typedef std::vector<float> Floats;
+
+// Every test runs on the code path that the first initialisation chooses: the SSE2 loops when ctest sets
+// PELLUCIN_SIMD=sse2, else the widest loops the processor runs.
+class ChosenCodePath : public testing::Environment
+{
+public:
+    void SetUp() override { ippStaticInit(); }
+};
+testing::Environment* const chosenCodePath = testing::AddGlobalTestEnvironment(new ChosenCodePath);
 
 // One operation on the operands a (read) and b (read, or written in place), writing its result into out.
 struct VectorCase
@@ -106,6 +116,108 @@ TEST(Dispatch, StaticInitCountsItsCalls)
     EXPECT_EQ(ippStsNoErr, ippStaticInit());
     EXPECT_EQ(before + 1, ippStaticInitCallCount());
 }
+
+namespace
+{
+bool Sse2Forced()
+{
+    const char* setting = std::getenv("PELLUCIN_SIMD");
+    return setting != 0 && std::string(setting) == "sse2";
+}
+
+// The two settings of the switch, kept for as long as the environment may point at them.
+char sse2Setting[] = "PELLUCIN_SIMD=sse2";
+char noSetting[] = "PELLUCIN_SIMD=";
+} // namespace
+
+// ctest runs this program twice: as it is, and with PELLUCIN_SIMD=sse2, which must keep the SSE2 loops. Without
+// the variable the widest loops the processor runs are chosen (the expectation asks the compiler's own processor
+// query).
+TEST(Dispatch, ChoosesTheWidestLoopsUnlessSse2IsForced)
+{
+    const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    RecordProperty("codePath", ippCodePathName());
+    EXPECT_STREQ(avx2 && !Sse2Forced() ? "AVX2" : "SSE2", ippCodePathName());
+}
+
+// The choice stands for the process: a later initialisation under the opposite setting keeps it.
+TEST(Dispatch, KeepsTheFirstChoiceForTheProcess)
+{
+    const std::string chosen = ippCodePathName();
+    const bool sse2Forced = Sse2Forced();
+    putenv(sse2Forced ? noSetting : sse2Setting);
+    ippStaticInit();
+    putenv(sse2Forced ? sse2Setting : noSetting);
+    EXPECT_EQ(chosen, ippCodePathName());
+}
+
+namespace
+{
+// Operands long enough for the widest loops, their remainders included, and one float past an aligned start.
+struct LongOperands
+{
+    LongOperands() : storage(3 * (kLength + 1))
+    {
+        for (int i = 0; i < kLength; ++i)
+        {
+            a()[i] = 0.75f + static_cast<float>((i * 37) % 101) / 16.0f;
+            b()[i] = -3.0f + static_cast<float>((i * 53) % 97) / 8.0f;
+        }
+    }
+    float* a() { return &storage[1]; }
+    float* b() { return &storage[kLength + 2]; }
+    float* out() { return &storage[2 * kLength + 3]; }
+
+    static const int kLength = 1003;
+    std::vector<float> storage;
+};
+
+struct LongCase
+{
+    const char* name;
+    std::function<IppStatus(float* a, float* b, float* out, int len)> run;
+    std::function<float(float a, float b)> element; // the exact single-precision result of one element
+};
+
+class LongVectorOperation : public testing::TestWithParam<LongCase>
+{
+};
+} // namespace
+
+// Every element of a long vector, out of place and in place, equals the same operation on single floats: the vector
+// loops round exactly as scalar IEEE arithmetic does.
+TEST_P(LongVectorOperation, EqualsTheScalarOperationOnEveryElement)
+{
+    LongOperands operands;
+    const LongCase c = GetParam();
+    const Floats a(operands.a(), operands.a() + LongOperands::kLength);
+    const Floats b(operands.b(), operands.b() + LongOperands::kLength);
+    ASSERT_EQ(ippStsNoErr, c.run(operands.a(), operands.b(), operands.out(), LongOperands::kLength));
+    int mismatches = 0;
+    for (int i = 0; i < LongOperands::kLength; ++i)
+        if (operands.out()[i] != c.element(a[i], b[i]) && ++mismatches <= 5)
+            ADD_FAILURE() << "element " << i << ": " << operands.out()[i] << " instead of " << c.element(a[i], b[i]);
+    EXPECT_EQ(0, mismatches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, LongVectorOperation,
+    testing::Values(
+        LongCase{"AddInPlace", IN_PLACE(ippsAdd_32f_I(a, b, len)), [](float a, float b) { return b + a; }},
+        LongCase{"AddConstantInPlace", IN_PLACE(ippsAddC_32f_I(0.3f, b, len)), [](float, float b) { return b + 0.3f; }},
+        LongCase{"SubtractConstantInPlace", IN_PLACE(ippsSubC_32f_I(0.3f, b, len)),
+                 [](float, float b) { return b - 0.3f; }},
+        LongCase{"Multiply", INTO_OUT(ippsMul_32f(a, b, out, len)), [](float a, float b) { return a * b; }},
+        LongCase{"MultiplyInPlace", IN_PLACE(ippsMul_32f_I(a, b, len)), [](float a, float b) { return b * a; }},
+        LongCase{"MultiplyByConstant", INTO_OUT(ippsMulC_32f(a, 0.7f, out, len)),
+                 [](float a, float) { return a * 0.7f; }},
+        LongCase{"MultiplyByConstantInPlace", IN_PLACE(ippsMulC_32f_I(0.7f, b, len)),
+                 [](float, float b) { return b * 0.7f; }},
+        LongCase{"Square", INTO_OUT(ippsSqr_32f(b, out, len)), [](float, float b) { return b * b; }},
+        LongCase{"SquareInPlace", IN_PLACE(ippsSqr_32f_I(b, len)), [](float, float b) { return b * b; }},
+        LongCase{"Divide", INTO_OUT(ippsDiv_32f(a, b, out, len)), [](float a, float b) { return b / a; }},
+        LongCase{"DivideInPlace", IN_PLACE(ippsDiv_32f(a, b, b, len)), [](float a, float b) { return b / a; }}),
+    [](const testing::TestParamInfo<LongCase>& info) { return info.param.name; });
 
 namespace
 {
