@@ -5,6 +5,8 @@
 #include "XPowerOfTwo.h"
 #include "XSharedLockableMemory.h"
 
+#include <cstring>
+
 namespace
 {
 // The process-wide transform object: built when the module loads, and freeing every cached specification when
@@ -63,12 +65,16 @@ void RunTransform(const Holder& spec, Primitive<Holder, Element> primitive, cons
                                static_cast<Ipp8u*>(workLock.GetData())));
 }
 
-// The in-place form: the primitives take the same array as source and destination (they read the whole source
-// before they write), so the transform writes over the view directly, without a temporary plane to copy back.
+// The in-place form: the transform runs into a temporary plane, which is then copied back over the view.
 template <class Holder, class Element>
 void RunInPlace(const Holder& spec, Primitive<Holder, Element> primitive, const XPlane& view)
 {
-    RunTransform(spec, primitive, view, view);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(view.width) * view.height * sizeof(Element);
+    XSharedLockableMemory temporary(bytes);
+    const XMemoryLock temporaryLock(&temporary);
+    float* transformed = static_cast<float*>(temporaryLock.GetData());
+    RunTransform(spec, primitive, view, XPlane(view.width, view.height, transformed));
+    std::memcpy(view.data, transformed, bytes);
 }
 } // namespace
 
