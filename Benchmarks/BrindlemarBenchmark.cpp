@@ -1,14 +1,13 @@
-// Speed of the focus-repair deliverable through the stand-in host: a 12-megapixel 8-bit RGB image
-// (4000 x 3000) repaired with the default settings (the disc of 3.25 pixels, no EXIF data: 256 x 256 FFT
-// tiles around cores of 190 x 190), as a Start without a dialog runs it (a first and a repeated Start, with
-// the output's checksum). Beside it, in the same program, a plain single-threaded Richardson-Lucy loop over
+// Speed of the focus-repair deliverable through the stand-in host on the photograph named on the command line
+// (scripts/bench gives a 4000 x 3000 8-bit RGB one), repaired with the default settings (the disc of 3.25 pixels,
+// no EXIF data: 256 x 256 FFT tiles around cores of 190 x 190), as a Start without a dialog runs it (a first and
+// a repeated Start, with the output's checksum). Beside it, in the same program, a plain single-threaded Richardson-Lucy loop over
 // FFTW on the same tiles (the luminance of each 256 x 256 square, 32 iterations of the same update), and the
 // ratio of the two times. The plain loop is the one a careful programmer would write without the filter's
 // engine: FFTW's half spectrum throughout, no copies, the plans from the same embedded wisdom as the filter's
 // transforms, and the same vector kernels for the division, the exponential and the products.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -17,34 +16,16 @@
 
 #include "FilterRunTiming.h"
 #include "HostCodes.h"
+#include "IppEmbeddedWisdom.h"
 #include "IppFftwPlans.h"
 #include "PellucinIpp.h"
 
-// The wisdom the filter's transforms are planned from, compiled into the primitives' library.
-extern const char kEmbeddedFftwWisdom[];
-
 namespace
 {
-const int kWidth = 4000;
-const int kHeight = 3000;
 const int kTile = 256;
 const int kCore = 190;
 const int kIterations = 32;
 const double kDiscDiameter = 3.25;
-
-// Soft bands with grain on every channel.
-void FillPicture(HostDocument& document)
-{
-    std::uint32_t state = 1u;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            for (int plane = 0; plane < 3; ++plane)
-            {
-                state = state * 1664525u + 1013904223u;
-                const int band = 50 + 50 * ((x / 90 + y / 70 + plane) % 3);
-                document.SetSample(x, y, plane, std::uint16_t(band + (state >> 27)));
-            }
-}
 
 double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {
@@ -96,7 +77,7 @@ public:
         for (int y = 0; y < kTile; ++y)
             for (int x = 0; x < kTile; ++x)
             {
-                const int sx = Reflect(x0 + x, kWidth), sy = Reflect(y0 + y, kHeight);
+                const int sx = Reflect(x0 + x, document.Width()), sy = Reflect(y0 + y, document.Height());
                 observed[y * kTile + x] =
                     float((0.299148 * document.Sample(sx, sy, 0) + 0.586656 * document.Sample(sx, sy, 1) +
                            0.114072 * document.Sample(sx, sy, 2)) /
@@ -122,7 +103,7 @@ private:
     // The filter's transforms are planned from the wisdom compiled into it; the loop uses the same plans.
     static FftwPlanPair PlanFromEmbeddedWisdom(float* real, fftwf_complex* half)
     {
-        fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
+        ImportEmbeddedFftwWisdom();
         FftwPlanPair planned = PlanRealTransforms(kTile, kTile, FFTW_WISDOM_ONLY | kWisdomPlanningFlags, real, half);
         if (planned.forward == 0 || planned.inverse == 0)
         {
@@ -191,10 +172,10 @@ PlainTiming TimePlainLoop(const HostDocument& document)
     PlainRichardsonLucy plain;
     const ThreadTimes processorStart = ThreadCpuSeconds();
     const LARGE_INTEGER start = Now();
-    for (int y = 0; y < kHeight; y += kCore)
-        for (int x = 0; x < kWidth; x += kCore)
+    for (int y = 0; y < document.Height(); y += kCore)
+        for (int x = 0; x < document.Width(); x += kCore)
         {
-            const int x1 = std::min(x + kCore, kWidth), y1 = std::min(y + kCore, kHeight);
+            const int x1 = std::min(x + kCore, document.Width()), y1 = std::min(y + kCore, document.Height());
             plain.Tile(document, (x + x1 - kTile) / 2, (y + y1 - kTile) / 2);
         }
     const double seconds = Seconds(start, Now());
@@ -203,18 +184,18 @@ PlainTiming TimePlainLoop(const HostDocument& document)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::unique_ptr<HostDocument> document = ReadBenchmarkImage(argc, argv);
+    if (!document)
+        return 2;
     // Saved settings would change the model and the tiles: use the defaults.
     RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Pellucine\\Brindlemar");
+    const FilterRunTiming run = TimeFilterStarts(BRINDLEMAR_PLUGIN, *document);
+    PrintFilterRunTiming("Brindlemar, default settings", *document, run);
+    const PlainTiming plain = TimePlainLoop(*document);
 
-    HostDocument document(kWidth, kHeight, 3, 1);
-    FillPicture(document);
-    const FilterRunTiming run = TimeFilterStarts(BRINDLEMAR_PLUGIN, document);
-    PrintFilterRunTiming("Brindlemar, default settings", document, run);
-    const PlainTiming plain = TimePlainLoop(document);
-
-    const double megapixels = double(kWidth) * kHeight / 1e6;
+    const double megapixels = double(document->Width()) * document->Height() / 1e6;
     std::printf("plain FFTW Richardson-Lucy, same tiles, single thread: %.2f s, %.2f megapixels per second\n",
                 plain.seconds, megapixels / plain.seconds);
     std::printf("processor time of the thread: %.3f s (in the kernel %.3f s)\n", plain.processorSeconds,
