@@ -7,9 +7,8 @@
 extern const char kEmbeddedFftwWisdom[];
 extern const char kEmbeddedFftwWisdomSse2[];
 
-bool ImportEmbeddedFftwWisdom()
+void ImportEmbeddedFftwWisdom()
 {
-    const int best = fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
-    const int sse2 = fftwf_import_wisdom_from_string(kEmbeddedFftwWisdomSse2);
-    return best != 0 || sse2 != 0;
+    fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
+    fftwf_import_wisdom_from_string(kEmbeddedFftwWisdomSse2);
 }
