@@ -16,10 +16,11 @@ target_compile_definitions(pellucin_options INTERFACE
 target_compile_options(pellucin_options INTERFACE -Wall -Wextra $<$<BOOL:${PELLUCIN_WERROR}>:-Werror>)
 target_include_directories(pellucin_options SYSTEM INTERFACE "${PELLUCIN_DEPS}/boost/usr/include")
 
+# FFTW with its SSE2, AVX and AVX2/FMA codelets; it picks by the processor at run time.
 add_library(pellucin_fftw3f STATIC IMPORTED GLOBAL)
 set_target_properties(pellucin_fftw3f PROPERTIES
-  IMPORTED_LOCATION "${PELLUCIN_DEPS}/fftw/lib/libfftw3f.a"
-  INTERFACE_INCLUDE_DIRECTORIES "${PELLUCIN_DEPS}/fftw/include")
+  IMPORTED_LOCATION "${PELLUCIN_DEPS}/fftw-avx2/lib/libfftw3f.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${PELLUCIN_DEPS}/fftw-avx2/include")
 
 add_library(pellucin_tinyxml STATIC IMPORTED GLOBAL)
 set_target_properties(pellucin_tinyxml PROPERTIES

@@ -1,6 +1,7 @@
 // Plans the real transforms of the filters' tile sizes thoroughly and writes the resulting FFTW wisdom as a C++
-// source file that defines kEmbeddedFftwWisdom, so that the filters plan from it instead of measuring at run
-// time. Run at build time: FftwWisdomGenerator OUTPUT.cpp
+// source file that defines the string NAME, so that the filters plan from it instead of measuring at run time.
+// The wisdom holds for the FFTW configuration the program runs in: the codelets of the processor, or the SSE2
+// codelets alone when PELLUCIN_SIMD=sse2 is set. Run at build time: FftwWisdomGenerator OUTPUT.cpp NAME
 
 #include "IppFftwPlans.h"
 
@@ -49,9 +50,9 @@ bool PlanSize(int order)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: FftwWisdomGenerator OUTPUT.cpp\n");
+        std::fprintf(stderr, "usage: FftwWisdomGenerator OUTPUT.cpp NAME\n");
         return 2;
     }
     for (int order = kWisdomMinOrder; order <= kWisdomMaxOrder; ++order)
@@ -69,9 +70,9 @@ int main(int argc, char** argv)
     }
     std::fprintf(output,
                  "// Generated at build time by FftwWisdomGenerator: FFTW wisdom for the filters' transforms.\n"
-                 "extern const char kEmbeddedFftwWisdom[];\n"
-                 "const char kEmbeddedFftwWisdom[] =\n    %s;\n",
-                 AsStringLiteral(wisdom).c_str());
+                 "extern const char %s[];\n"
+                 "const char %s[] =\n    %s;\n",
+                 argv[2], argv[2], AsStringLiteral(wisdom).c_str());
     std::free(wisdom); // FFTW hands the string out from malloc
     return std::fclose(output) == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include "PellucinIpp.h"
 
+#include "IppEmbeddedWisdom.h"
 #include "IppFftwPlans.h"
 #include "IppPackedSpectrum.h"
 
@@ -17,8 +18,6 @@
 #include <map>
 #include <new>
 #include <utility>
-
-extern const char kEmbeddedFftwWisdom[];
 
 namespace
 {
@@ -65,6 +64,8 @@ public:
     {
         for (auto& entry : entries)
             ReleaseSizePlans(entry.second);
+        // With the last plan gone, FFTW's planner, its wisdom and its kept buffer block go with the module too.
+        fftwf_cleanup();
     }
 
     SizePlans* Find(int tag, int width, int height)
@@ -94,7 +95,7 @@ void ImportEmbeddedWisdomOnce()
 {
     static bool imported = false;
     if (!imported)
-        fftwf_import_wisdom_from_string(kEmbeddedFftwWisdom);
+        ImportEmbeddedFftwWisdom();
     imported = true;
 }
 

@@ -3,10 +3,14 @@
 #include "AlignedArray.h"
 #include "DirectDft.h"
 
+#include <fftw3.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -378,4 +382,82 @@ TEST(FFTSpecification, SetupsOfOneSizeWorkInTurn)
     ExpectNear(divided.Forward(image), spectrum, 0.0);
     ExpectNear(divided.Inverse(spectrum), image, 1e-5);
     ExpectNear(unscaled.Inverse(spectrum), Scaled(image, size.width * size.height), ToleranceFor(size));
+}
+
+// A host may call the plug-in with the stack aligned to 4 bytes only, the least the 32-bit Windows convention
+// promises, while FFTW's AVX code keeps 32-byte values on the stack: the transforms must give the same result
+// from every stack offset.
+extern "C" void CallWithStackOffset(void (*function)(void*), void* argument, unsigned offset);
+asm(".text\n"
+    ".globl _CallWithStackOffset\n"
+    "_CallWithStackOffset:\n"
+    "    pushl %ebp\n"
+    "    movl %esp, %ebp\n"
+    "    movl 8(%ebp), %eax\n"
+    "    movl 12(%ebp), %ecx\n"
+    "    movl 16(%ebp), %edx\n"
+    "    andl $-32, %esp\n" // a 32-byte boundary, less the offset, less the argument pushed below
+    "    subl %edx, %esp\n"
+    "    pushl %ecx\n"
+    "    call *%eax\n"
+    "    movl %ebp, %esp\n"
+    "    popl %ebp\n"
+    "    ret\n");
+
+struct RoundTrip
+{
+    RealTransform* transform;
+    const std::vector<float>* image;
+    std::vector<float> spectrum, back;
+
+    static void Run(void* self)
+    {
+        RoundTrip& trip = *static_cast<RoundTrip*>(self);
+        trip.spectrum = trip.transform->Forward(*trip.image);
+        trip.back = trip.transform->Inverse(trip.spectrum);
+    }
+};
+
+TEST(FFTSpecification, TileSizesTransformAlikeFromEveryStackAlignment)
+{
+    for (const int side : {128, 256, 512, 1024})
+    {
+        RealTransform transform(Size{side, side}, IPP_FFT_NODIV_BY_ANY);
+        ASSERT_EQ(ippStsNoErr, transform.status);
+        std::vector<float> image(static_cast<size_t>(side) * side);
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<float>((i * 7919) % 251) / 251.0f;
+        RoundTrip aligned = {&transform, &image, {}, {}};
+        RoundTrip::Run(&aligned);
+        for (unsigned offset = 4; offset < 32; offset += 4)
+        {
+            SCOPED_TRACE(testing::Message() << side << " x " << side << ", stack offset " << offset);
+            RoundTrip shifted = {&transform, &image, {}, {}};
+            CallWithStackOffset(RoundTrip::Run, &shifted, offset);
+            EXPECT_EQ(aligned.spectrum, shifted.spectrum);
+            EXPECT_EQ(aligned.back, shifted.back);
+        }
+    }
+}
+
+// PELLUCIN_SIMD=sse2 limits FFTW to its SSE2 codelets, as on a processor without AVX (ctest runs these tests once
+// with it set); without it, a processor with AVX2 gets FFTW's AVX codelets.
+TEST(FFTSpecification, FftwPlansAvxCodeletsOnlyWithoutTheSseTwoSwitch)
+{
+    const char* simd = std::getenv("PELLUCIN_SIMD");
+    const bool limitedToSse2 = simd != 0 && std::strcmp(simd, "sse2") == 0;
+    if (!limitedToSse2 && !__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "the processor has no AVX2";
+    const int side = 64; // a size without built-in wisdom, planned afresh by FFTW's estimate
+    float* real = fftwf_alloc_real(side * side);
+    fftwf_complex* half = fftwf_alloc_complex(side * (side / 2 + 1));
+    const fftwf_plan plan = fftwf_plan_dft_r2c_2d(side, side, real, half, FFTW_ESTIMATE);
+    ASSERT_NE(nullptr, plan);
+    char* printed = fftwf_sprint_plan(plan);
+    const std::string description(printed);
+    std::free(printed); // FFTW hands the text out from malloc
+    fftwf_destroy_plan(plan);
+    fftwf_free(half);
+    fftwf_free(real);
+    EXPECT_EQ(limitedToSse2, description.find("avx") == std::string::npos) << description;
 }
