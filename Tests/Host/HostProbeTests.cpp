@@ -47,6 +47,16 @@ public:
 
     static void SetBehaviour(const char* behaviour) { SetEnvironmentVariableA("HOST_PROBE", behaviour); }
 
+    // The probe's dialog shown, its controls dumped, and then cancelled: the run leaves the picture alone.
+    static HostRunOptions DumpedAndCancelledDialog()
+    {
+        HostRunOptions options;
+        options.showDialog = true;
+        options.dumpDialog = true;
+        options.cancelDialog = true;
+        return options;
+    }
+
     bool IsInverted(int x, int y) const
     {
         for (int plane = 0; plane < document_.Planes(); ++plane)
@@ -184,10 +194,7 @@ TEST_F(HostProbeTest, DialogActionsArriveAsAPersonsInput)
 {
     SetBehaviour("log");
     FilterHost host(*plugin_, document_);
-    HostRunOptions options;
-    options.showDialog = true;
-    options.dumpDialog = true;
-    options.cancelDialog = true;
+    HostRunOptions options = DumpedAndCancelledDialog();
     // Up-down 21 runs 0..10, up-down 22 over the default range that counts down (100..0).
     options.actions = {DialogAction::Nudge(21, 2),        DialogAction::Nudge(22, -1),
                        DialogAction::Choose(20, "Alpha"), DialogAction::Choose(20, "Gamma"),
@@ -225,10 +232,7 @@ TEST_F(HostProbeTest, KeysAndTheMouseMoveTheTrackbarItself)
     // and the release of the mouse capture. Its page is the default fifth of its range.
     SetBehaviour("log");
     FilterHost host(*plugin_, document_);
-    HostRunOptions options;
-    options.showDialog = true;
-    options.dumpDialog = true;
-    options.cancelDialog = true;
+    HostRunOptions options = DumpedAndCancelledDialog();
     ASSERT_EQ(kPSUserCanceledErr, host.Run(options));
     ControlState trackbar{};
     for (const ControlState& control : host.Driver()->FilterDialogControls())
