@@ -17,13 +17,15 @@
 #include "ExifTestSupport.h"
 #include "FilterDialogRun.h"
 #include "OpticsFilterTestSupport.h"
+#include "XStoksethParametersFromEXIF.h"
 
 namespace
 {
-const int kFNumberTag = 33437;
-const int kApertureValueTag = 37378;
-const int kResolutionTag = 41486;
-const int kUnitTag = 41488;
+// The tags as the optics reader names them.
+const int kFNumberTag = XStoksethParametersFromEXIF::kFNumberTag;
+const int kApertureValueTag = XStoksethParametersFromEXIF::kApertureValueTag;
+const int kResolutionTag = XStoksethParametersFromEXIF::kFocalPlaneXResolutionTag;
+const int kUnitTag = XStoksethParametersFromEXIF::kFocalPlaneResolutionUnitTag;
 const uint16_t kInch = 2;
 const uint16_t kMicrometre = 5; // the resolution's value is then the pixel size in micrometres
 
