@@ -1,9 +1,11 @@
 // The vector loops for AVX2 with FMA: this file alone is compiled for those instructions, and its table is chosen
-// only on a processor and system that run them.
+// only on a processor and system that run them. Like the loops it includes, everything here has internal linkage
+// and calls no inline function of another header (the fused multiply-add is the compiler's builtin, not std::fma):
+// an unoptimised build would emit such a function here as a linkable copy in AVX encoding, which the linker may
+// keep for the callers on the SSE2 path too. scripts/check-vector-objects fails the build's tests on any such copy.
 
 #include "IppVectorLoops.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace
@@ -26,15 +28,15 @@ float FusedExpOf(float x)
     const float atLeastLowest = x < -104.0f ? -104.0f : x;
     const float clamped = atLeastLowest > 89.0f ? 89.0f : atLeastLowest;
     const float roundingShift = 12582912.0f; // 1.5 x 2^23: adding it rounds to an integer in the low bits
-    const float shifted = std::fma(clamped, 1.44269502f, roundingShift);
+    const float shifted = __builtin_fmaf(clamped, 1.44269502f, roundingShift);
     const float k = shifted - roundingShift;
-    const float r = std::fma(-k, 1.42860677e-06f, std::fma(-k, 0.693145752f, clamped));
-    float p = std::fma(0.00139411085f, r, 0.00837512594f);
-    p = std::fma(p, r, 0.0416663513f);
-    p = std::fma(p, r, 0.166664153f);
-    p = std::fma(p, r, 0.5f);
-    p = std::fma(p, r, 1.0f);
-    p = std::fma(p, r, 1.0f);
+    const float r = __builtin_fmaf(-k, 1.42860677e-06f, __builtin_fmaf(-k, 0.693145752f, clamped));
+    float p = __builtin_fmaf(0.00139411085f, r, 0.00837512594f);
+    p = __builtin_fmaf(p, r, 0.0416663513f);
+    p = __builtin_fmaf(p, r, 0.166664153f);
+    p = __builtin_fmaf(p, r, 0.5f);
+    p = __builtin_fmaf(p, r, 1.0f);
+    p = __builtin_fmaf(p, r, 1.0f);
     const int32_t exponent = static_cast<int32_t>(BitCast<uint32_t>(shifted) - BitCast<uint32_t>(roundingShift));
     const int32_t half = exponent / 2;
     return p * TwoToThe(half) * TwoToThe(exponent - half);

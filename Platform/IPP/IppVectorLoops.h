@@ -2,14 +2,16 @@
 #define IPPVECTORLOOPS_H
 
 // The element-wise loops of the vector operations, plain loops the compiler vectorises. Each code path's source file
-// includes this header and is compiled for its instruction set, so every definition here has internal linkage: the
-// copies built for one instruction set never stand in for another's.
+// includes this header and is compiled for its instruction set, so every definition here has internal linkage, and
+// nothing here calls an inline function of another header (the special values are the compiler's builtins, not
+// std::numeric_limits): an unoptimised build emits such a function out of line in every object that calls it, as a
+// shared copy the linker keeps one of for all callers, and the copy built for one instruction set would then stand
+// in for another's.
 
 #include "IppVectorKernels.h"
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace
 {
@@ -80,9 +82,9 @@ float LnOf(float x)
     const double p =
         (((((1.0 / 13 * s2 + 1.0 / 11) * s2 + 1.0 / 9) * s2 + 1.0 / 7) * s2 + 1.0 / 5) * s2 + 1.0 / 3) * s2 + 1.0;
     const double logarithm = e * ln2High + (2.0 * s * p + e * ln2Low);
-    const double infinity = std::numeric_limits<double>::infinity();
+    const double infinity = __builtin_inf();
     double result = xd > 0.0 ? logarithm : -infinity;
-    result = xd < 0.0 ? std::numeric_limits<double>::quiet_NaN() : result;
+    result = xd < 0.0 ? __builtin_nan("") : result;
     result = xd == infinity ? infinity : result;
     result = xd == xd ? result : xd;
     return static_cast<float>(result);

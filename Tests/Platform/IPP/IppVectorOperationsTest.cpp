@@ -230,17 +230,19 @@ int UlpDistance(float a, float b)
     return std::abs(ia - ib);
 }
 
+float FloatWithBits(uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // Every stride-th float bit pattern from low to high: an even sample of every binade in between.
 std::vector<float> FloatsBetween(uint32_t lowBits, uint32_t highBits, uint32_t stride)
 {
     std::vector<float> values;
     for (uint64_t bits = lowBits; bits <= highBits; bits += stride)
-    {
-        const uint32_t pattern = static_cast<uint32_t>(bits);
-        float value;
-        std::memcpy(&value, &pattern, sizeof value);
-        values.push_back(value);
-    }
+        values.push_back(FloatWithBits(static_cast<uint32_t>(bits)));
     return values;
 }
 
@@ -280,27 +282,103 @@ TEST(ExpAndLn, AgreeWithTheDoublePrecisionFunctionsWithinOneUlp)
     ExpectWithinOneUlp(positives, logs, [](double x) { return std::log(x); });
 }
 
-TEST(ExpAndLn, SpecialValues)
+namespace
+{
+// An input of the exponential or the logarithm and its result: exactly that result (any NaN for a NaN), or, where
+// ulps is 1, a finite result of the same sign within one unit in the last place of it.
+struct SpecialValue
+{
+    float x;
+    float result;
+    int ulps;
+};
+
+bool Agrees(float actual, const SpecialValue& value)
+{
+    if (std::isnan(value.result))
+        return std::isnan(actual);
+    if (actual == value.result)
+        return true;
+    return value.ulps > 0 && std::isfinite(actual) && std::signbit(actual) == std::signbit(value.result) &&
+           UlpDistance(actual, value.result) <= value.ulps;
+}
+
+// 37 floats: four vectors of the AVX2 loops (eight floats) and five more, nine vectors of the SSE2 loops (four
+// floats) and one more, so that a value passes through the vector loop's body and through the elements it
+// finishes after the last full vector.
+const int kSpecialVectorLength = 37;
+
+// Runs an in-place operation over vectors in which the values follow one another in turn, once from each start in
+// the turn, so that every value meets every position: each lane of the vector body and each element after it,
+// beside other special values.
+void ExpectEveryValueInEveryPosition(IppStatus (*operation)(Ipp32f*, int), const std::vector<SpecialValue>& values)
+{
+    const size_t count = values.size();
+    int failures = 0;
+    for (size_t start = 0; start < count; ++start)
+    {
+        Floats vector(kSpecialVectorLength);
+        for (size_t i = 0; i < vector.size(); ++i)
+            vector[i] = values[(start + i) % count].x;
+        ASSERT_EQ(ippStsNoErr, operation(vector.data(), kSpecialVectorLength));
+        for (size_t i = 0; i < vector.size(); ++i)
+        {
+            const SpecialValue& value = values[(start + i) % count];
+            // The first few failures say where; the count says how many.
+            if (!Agrees(vector[i], value) && ++failures <= 5)
+                ADD_FAILURE() << "at " << value.x << " in element " << i << ": " << vector[i] << " instead of "
+                              << value.result;
+        }
+    }
+    EXPECT_EQ(0, failures);
+}
+
+float RoundedExp(float x)
+{
+    return static_cast<float>(std::exp(static_cast<double>(x)));
+}
+
+float RoundedLn(float x)
+{
+    return static_cast<float>(std::log(static_cast<double>(x)));
+}
+} // namespace
+
+TEST(ExpAndLn, SpecialValuesInEveryPositionOfTheVectorLoops)
 {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-    Floats exps = {0.0f, 89.0f, -104.0f, inf, -inf, nan, -0.0f};
-    ASSERT_EQ(ippStsNoErr, ippsExp_32f_I(exps.data(), static_cast<int>(exps.size())));
-    EXPECT_EQ(1.0f, exps[0]);
-    EXPECT_EQ(inf, exps[1]);
-    EXPECT_EQ(0.0f, exps[2]);
-    EXPECT_EQ(inf, exps[3]);
-    EXPECT_EQ(0.0f, exps[4]);
-    EXPECT_TRUE(std::isnan(exps[5]));
-    EXPECT_EQ(1.0f, exps[6]);
+    const float largest = std::numeric_limits<float>::max(), smallestNormal = std::numeric_limits<float>::min();
+    const float smallestSubnormal = FloatWithBits(0x00000001u), largestSubnormal = FloatWithBits(0x007FFFFFu);
+    const float lastFinite = FloatWithBits(0x42B17217u);    // 88.72283: the largest x whose e^x is a finite float
+    const float firstInfinite = FloatWithBits(0x42B17218u); // the next float: e^x rounds to infinity
+    const float smallestNormalResult = -87.33654f;          // e^x about the smallest normal float
+    ExpectEveryValueInEveryPosition(ippsExp_32f_I, {{0.0f, 1.0f, 0},
+                                                    {-0.0f, 1.0f, 0},
+                                                    {smallestSubnormal, 1.0f, 0},
+                                                    {-smallestSubnormal, 1.0f, 0},
+                                                    {largestSubnormal, 1.0f, 0},
+                                                    {lastFinite, RoundedExp(lastFinite), 1},
+                                                    {firstInfinite, inf, 0},
+                                                    {89.0f, inf, 0},
+                                                    {largest, inf, 0},
+                                                    {inf, inf, 0},
+                                                    {smallestNormalResult, RoundedExp(smallestNormalResult), 1},
+                                                    {-100.0f, RoundedExp(-100.0f), 1}, // a subnormal result
+                                                    {-104.0f, 0.0f, 0},
+                                                    {-largest, 0.0f, 0},
+                                                    {-inf, 0.0f, 0},
+                                                    {nan, nan, 0}});
 
-    Floats logs = {1.0f, 0.0f, -0.0f, -1.0f, inf, -inf, nan, 1e-45f};
-    ASSERT_EQ(ippStsNoErr, ippsLn_32f_I(logs.data(), static_cast<int>(logs.size())));
-    EXPECT_EQ(0.0f, logs[0]);
-    EXPECT_EQ(-inf, logs[1]);
-    EXPECT_EQ(-inf, logs[2]);
-    EXPECT_TRUE(std::isnan(logs[3]));
-    EXPECT_EQ(inf, logs[4]);
-    EXPECT_TRUE(std::isnan(logs[5]));
-    EXPECT_TRUE(std::isnan(logs[6]));
-    EXPECT_EQ(float(std::log(double(1e-45f))), logs[7]);
+    ExpectEveryValueInEveryPosition(ippsLn_32f_I, {{1.0f, 0.0f, 0},
+                                                   {0.0f, -inf, 0},
+                                                   {-0.0f, -inf, 0},
+                                                   {smallestSubnormal, RoundedLn(smallestSubnormal), 0},
+                                                   {largestSubnormal, RoundedLn(largestSubnormal), 1},
+                                                   {smallestNormal, RoundedLn(smallestNormal), 1},
+                                                   {largest, RoundedLn(largest), 1},
+                                                   {inf, inf, 0},
+                                                   {-smallestSubnormal, nan, 0},
+                                                   {-1.0f, nan, 0},
+                                                   {-inf, nan, 0},
+                                                   {nan, nan, 0}});
 }
