@@ -29,11 +29,6 @@ XMathRect Grown(const XMathRect& r, int margin)
     return {x0, y0, std::max(x0, r.x1 + margin), std::max(y0, r.y1 + margin)};
 }
 
-bool Contains(const XMathRect& outer, const XMathRect& inner)
-{
-    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
-}
-
 // The grey plane or luminance of the input over r at `level`, read at level 0 by point sampling: sample
 // (u, v) is the level-0 pixel (u d, v d), d = 2^-level. Unlike the host's reduced levels (box averages),
 // the samples keep the full image's edge contrast.
@@ -125,7 +120,11 @@ bool XBrindlemarAlgorithm::IsCacheValid(XParametersThatCanProvideOTFInformation&
                                         const XMathRect& tileRect) const
 {
     const boost::shared_ptr<XParametersThatCanProvideOTFInformation> cached = GetCachedParameters();
-    if (!cached || cacheLevel != filterLevel || !Contains(cachePlane.GetBox(), tileRect))
+    // Only a deconvolution of this very tile will do, not one of a larger tile around it: the Richardson-Lucy
+    // iterations convolve circularly over the whole FFT tile, so every sample depends on the tile's extent. A
+    // preview's 256 x 256 tile around a small picture holds final tiles of 128 x 128, whose own deconvolutions
+    // differ slightly from it.
+    if (!cached || cacheLevel != filterLevel || cachePlane.GetBox() != tileRect)
         return false;
     return OTFParametersEqual(*parameters.GetOTFParametersForLevel(filterLevel),
                               *cached->GetOTFParametersForLevel(filterLevel));

@@ -10,7 +10,8 @@ class XParametersThatCanProvideOTFInformation;
 // Richardson-Lucy filter of the lens model and kept (the deblur cache), then blended with the original
 // through a soft mask of the original's strong edges and written into the tile. The cache lives as long as
 // the algorithm, so a change of the threshold alone, or a second preview of the same region, costs only the
-// mask, the blend and the write-back.
+// mask, the blend and the write-back. It serves only the FFT tile it was made for, at its level and with the
+// same OTF: a final run after the dialog gives what a run without it gives.
 class XBrindlemarAlgorithm : public XPSAlgorithmThatUsesAnOTF
 {
 public:

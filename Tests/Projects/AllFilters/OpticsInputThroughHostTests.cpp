@@ -172,6 +172,18 @@ HostDocument Picture(const std::vector<uint8_t>& exif)
     return picture;
 }
 
+// 200 x 150 pixels of the picture: small enough that the dialog's result pane at 100 % holds all of its height,
+// so that the preview's one FFT tile of 256 x 256 lies around the first of the final run's tiles (128 x 128
+// for the lens of f/2.8 and 8.47 micrometres at Deblur 3.25).
+HostDocument SmallPicture(const std::vector<uint8_t>& exif)
+{
+    HostDocument picture =
+        Crop(ReadReferencePicture(std::string(OPTICS_REFERENCE_DIR) + "/input_rgb8.png", XExifSource::kNone),
+             PSRect{30, 40, 180, 240});
+    picture.SetEXIF(exif);
+    return picture;
+}
+
 // A result that is still the picture: its mean within a tenth of full scale of the input's (a black, white or
 // noise-filled result is far from it), and not one value everywhere.
 void ExpectThePicture(const HostDocument& input, const HostDocument& output)
@@ -205,6 +217,14 @@ HostDocument Filtered(PluginModule& plugin, const HostDocument& input)
 void SaveAmount(const Product& product, const char* amount)
 {
     SaveSettings(product.name, {{"0", amount}, {"1", "0"}, {"2", "0"}});
+}
+
+// A run without the dialog on a fresh load with the camera Zeta Z1 remembered, as a choice of it in the dialog
+// leaves it.
+HostDocument FilteredWithZ1Remembered(const Product& product, const HostDocument& picture)
+{
+    FilterCopy copy(product, kCameraFile, "Zeta", "Z1");
+    return Filtered(copy.Plugin(), picture);
 }
 
 class OpticsInputThroughHost : public testing::Test
@@ -368,5 +388,46 @@ TEST_F(OpticsInputThroughHost, ACameraWhoseBlurNoTileHoldsIsNoChoice)
         EXPECT_EQ(0, LargestDifference(disc, chosen.output));
         EXPECT_EQ((std::vector<std::string>{" Model...", "P0.5", "P2", "P30", "P1.8"}),
                   chosen.Control(kModelList).entries);
+    }
+}
+
+// OK gives exactly the picture that the same settings give without the dialog, whatever the dialog's result pane
+// computed before: on each path the lens model can take (the plain disc, the optics of the EXIF data, the camera
+// chosen in the lists) and for both filters, on a picture the preview holds whole.
+TEST_F(OpticsInputThroughHost, OKOnASmallPictureGivesWhatARunWithoutTheDialogGives)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> block;
+        std::vector<DialogAction> actions;
+        const char* status;
+    } paths[] = {
+        {"plain disc", {}, {}, "Vistral: off"},
+        {"optics of the EXIF data", CompleteOptics(28, 847), {}, "Vistral: on"},
+        {"camera chosen",
+         FNumberOnly(28),
+         {DialogAction::Choose(kMakeList, "Zeta"), DialogAction::Choose(kModelList, "Z1")},
+         "Vistral: on"},
+    };
+    for (const Product& product : kProducts)
+    {
+        const HostDocument disc = FilteredWithZ1Remembered(product, SmallPicture({}));
+        for (const auto& path : paths)
+        {
+            SCOPED_TRACE(std::string(product.name) + ": " + path.name);
+            const HostDocument picture = SmallPicture(path.block);
+            const HostDocument withoutTheDialog = FilteredWithZ1Remembered(product, picture);
+            if (!path.block.empty())
+            {
+                EXPECT_NE(0, LargestDifference(disc, withoutTheDialog)) << "the lens was not modelled";
+            }
+            // A fresh load with no camera remembered: the dialog's choice alone gives the camera.
+            FilterCopy copy(product, kCameraFile, nullptr, nullptr);
+            const FilterDialogRun dialog(copy.Plugin(), picture, path.actions);
+            EXPECT_EQ(kPSNoErr, dialog.result);
+            EXPECT_EQ(path.status, dialog.Text(kCameraStatus));
+            EXPECT_EQ(0, LargestDifference(withoutTheDialog, dialog.output));
+        }
     }
 }

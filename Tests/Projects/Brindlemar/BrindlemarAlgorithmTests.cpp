@@ -97,6 +97,31 @@ TEST(XBrindlemarAlgorithm, APreviewAtACoarserLevelGetsTheFilterOfItsOwnOTF)
     EXPECT_TRUE(SecondPreviewEqualsAFreshOne<XBrindlemarAlgorithm>(half, full));
 }
 
+// The result pane of a 200 x 150 picture shows all of its height, and the preview's FFT tile of 256 x 256 around
+// it holds the final run's first FFT tile of 128 x 128 (as for a lens whose blur is small). That tile gets the
+// deconvolution of its own extent, as from a fresh algorithm, not a part of the preview's.
+TEST(XBrindlemarAlgorithm, AFinalTileInsideThePreviewsFFTTileGetsItsOwnDeconvolution)
+{
+    XHostCallFixture host(200, 150, 1, 1);
+    host.Begin();
+    const XMathRect core = {0, 0, 90, 90};
+    const XMathRect tile = {-19, -19, 109, 109};
+    XPSLockedPixelBuffer preview(XMathRect{17, 0, 182, 150}, 1);
+    XPSPixelMap previewMap = preview.GetPixelMap();
+    XPSLockedPixelBuffer afterThePreview(core, 1);
+    XPSPixelMap afterThePreviewMap = afterThePreview.GetPixelMap();
+    XPSLockedPixelBuffer alone(core, 1);
+    XPSPixelMap aloneMap = alone.GetPixelMap();
+    XBrindlemarParameters parameters;
+
+    XBrindlemarAlgorithm used;
+    used.ProcessWithFilter(previewMap, 0, 0, XMathRect{-28, -53, 228, 203}, parameters);
+    used.ProcessWithFilter(afterThePreviewMap, 0, 0, tile, parameters);
+    XBrindlemarAlgorithm fresh;
+    fresh.ProcessWithFilter(aloneMap, 0, 0, tile, parameters);
+    EXPECT_TRUE(Samples(aloneMap) == Samples(afterThePreviewMap));
+}
+
 TEST(XBrindlemarAlgorithm, RefusesALevelAboveZero)
 {
     XHostedBuffer tile(64, 64, 1, XMathRect{0, 0, 32, 32});
