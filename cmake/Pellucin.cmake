@@ -44,6 +44,15 @@ function(pellucin_add_library)
   target_link_libraries(${ARG_NAME} PUBLIC pellucin_options ${ARG_DEPS})
 endfunction()
 
+# _pellucin_add_gtest_run(<test name> <program target> [arguments...])
+# The ctest test that runs a GoogleTest program under Wine through scripts/wine-gtest, which fails a run that
+# ends before the program's end even when Wine reports status 0.
+function(_pellucin_add_gtest_run name program)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gtest ${CMAKE_CURRENT_BINARY_DIR}/${name}.results.xml
+            $<TARGET_FILE:${program}> ${ARGN})
+endfunction()
+
 # pellucin_add_test(NAME <exe> SOURCES <files...> [DEPS <targets>] [LABELS <labels>] [TIMEOUT <s>])
 # A GoogleTest program that ctest runs under Wine (the toolchain's cross-compiling emulator).
 function(pellucin_add_test)
@@ -56,7 +65,7 @@ function(pellucin_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE pellucin_options GTest::gtest_main ${ARG_DEPS})
-  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  _pellucin_add_gtest_run(${ARG_NAME} ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
@@ -68,9 +77,9 @@ function(pellucin_add_sse2_run)
   cmake_parse_arguments(ARG "" "TEST;FILTER" "" ${ARGN})
   set(name ${ARG_TEST}OnSse2)
   if(ARG_FILTER)
-    add_test(NAME ${name} COMMAND ${ARG_TEST} --gtest_filter=${ARG_FILTER})
+    _pellucin_add_gtest_run(${name} ${ARG_TEST} --gtest_filter=${ARG_FILTER})
   else()
-    add_test(NAME ${name} COMMAND ${ARG_TEST})
+    _pellucin_add_gtest_run(${name} ${ARG_TEST})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT PELLUCIN_SIMD=sse2)
   foreach(property LABELS TIMEOUT RESOURCE_LOCK)
