@@ -525,6 +525,11 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
 void DialogDriver::Inspect(void* window)
 {
     const HWND dialog = HWND(window);
+    // A person reads the dialog in front of them. Another program's window may have taken the
+    // activation meanwhile, and with it this thread's keyboard focus; activated again, the dialog
+    // gives the focus back to the control that had it.
+    if (GetActiveWindow() != dialog)
+        SetActiveWindow(dialog);
     UpdateWindow(dialog);
     controls_.clear();
     // The dialog's own controls in their order, without the parts of a combo box.

@@ -87,7 +87,7 @@ struct ControlState
     std::string text; // a combo box: its selected entry
     bool isComboBox;
     std::vector<std::string> entries; // of a combo box
-    bool focused; // has the keyboard focus, itself or in a part of it (the edit box of a combo box)
+    bool focused;                     // has the keyboard focus, itself or in a part (a combo box's edit box)
 };
 
 // "control ID CLASS visible|hidden enabled|disabled rect=L,T,R,B[ position=P] text="TEXT"" and,
