@@ -138,6 +138,18 @@ std::string ComboBoxEntry(HWND combo, LRESULT index)
     return entry;
 }
 
+// The control of the dialog that has the keyboard focus, itself or in a window of its own (the
+// edit box of a combo box); null when the focus is elsewhere or nowhere.
+HWND FocusedControl(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (focus == nullptr || !IsChild(dialog, focus))
+        return nullptr;
+    while (GetAncestor(focus, GA_PARENT) != dialog)
+        focus = GetAncestor(focus, GA_PARENT);
+    return focus;
+}
+
 ControlState DescribeState(HWND dialog, HWND control)
 {
     ControlState state{};
@@ -165,6 +177,7 @@ ControlState DescribeState(HWND dialog, HWND control)
     }
     else
         state.text = WindowText(control);
+    state.focused = control == FocusedControl(dialog);
     return state;
 }
 
@@ -288,6 +301,13 @@ std::string DescribeControl(const ControlState& control)
             line += (i ? "|\"" : "\"") + OneLine(control.entries[i]) + "\"";
     }
     return line;
+}
+
+std::string DescribeFocus(const std::vector<ControlState>& controls)
+{
+    const auto focused =
+        std::find_if(controls.begin(), controls.end(), [](const ControlState& control) { return control.focused; });
+    return "focus " + (focused == controls.end() ? std::string("none") : std::to_string(focused->id));
 }
 
 uint32_t DialogPixels::At(int x, int y) const
@@ -505,6 +525,11 @@ void DialogDriver::DoAction(void* window, const DialogAction& action)
 void DialogDriver::Inspect(void* window)
 {
     const HWND dialog = HWND(window);
+    // A person reads the dialog in front of them. Another program's window may have taken the
+    // activation meanwhile, and with it this thread's keyboard focus; activated again, the dialog
+    // gives the focus back to the control that had it.
+    if (GetActiveWindow() != dialog)
+        SetActiveWindow(dialog);
     UpdateWindow(dialog);
     controls_.clear();
     // The dialog's own controls in their order, without the parts of a combo box.
@@ -514,6 +539,7 @@ void DialogDriver::Inspect(void* window)
     {
         for (const ControlState& control : controls_)
             std::fprintf(stderr, "%s\n", DescribeControl(control).c_str());
+        std::fprintf(stderr, "%s\n", DescribeFocus(controls_).c_str());
         std::fflush(stderr);
     }
     if (script_.capturePixels || !script_.screenshotFile.empty())

@@ -58,7 +58,7 @@ struct DialogScript
     bool driveFilterDialog = false;
     std::vector<DialogAction> actions;
     bool cancel = false;
-    bool dumpControls = false;  // write one line per control on standard error
+    bool dumpControls = false;  // write one line per control and the focus on standard error
     bool capturePixels = false; // keep the client area's pixels (FilterDialogPixels)
     std::string screenshotFile; // and write them into this PNG file
     std::vector<CaptionScript> captionScripts;
@@ -87,11 +87,14 @@ struct ControlState
     std::string text; // a combo box: its selected entry
     bool isComboBox;
     std::vector<std::string> entries; // of a combo box
+    bool focused;                     // has the keyboard focus, itself or in a part (a combo box's edit box)
 };
 
 // "control ID CLASS visible|hidden enabled|disabled rect=L,T,R,B[ position=P] text="TEXT"" and,
 // for a combo box, " entries="A"|"B"" after the text.
 std::string DescribeControl(const ControlState& control);
+// "focus ID" for the control that has the keyboard focus, "focus none" when no control has it.
+std::string DescribeFocus(const std::vector<ControlState>& controls);
 
 // The client area of a dialog: 8-bit RGB, rows top down.
 struct DialogPixels

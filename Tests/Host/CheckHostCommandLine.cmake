@@ -52,7 +52,7 @@ expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-cancelled.png --dial
   STDOUT "result: -128"
   STDERR "control 11 msctls_trackbar32 visible enabled rect=" " position=400 text=\"\""
          "text=\"Beta\" entries=\"Alphabet\"|\"Alpha\"|\"Beta\""
-         "dialog script: the dialog \"Probe\" has control 23 disabled")
+         "dialog script: the dialog \"Probe\" has control 23 disabled" "focus 11")
 expect_host(1 ARGS run HostProbe.8bf host-cli-input.png cli-out.png --abort-after 1 STDOUT "result: 1")
 # Key presses reach the trackbar, which sends its own page moves (page 200) and the end of each.
 set(ENV{HOST_PROBE} "log")

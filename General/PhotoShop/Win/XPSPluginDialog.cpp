@@ -332,7 +332,7 @@ void XPSPluginDialog::ZoomIn()
         ShowZoomText();
     }
     if (!CanZoomIn())
-        DisableItem(kZoomInButton);
+        DisableZoomButton(kZoomInButton, kZoomOutButton);
     UpdateResultProxy(true);
     RedrawAndUpdate();
 }
@@ -347,9 +347,20 @@ void XPSPluginDialog::ZoomOut()
         ShowZoomText();
     }
     if (!CanZoomOut())
-        DisableItem(kZoomOutButton);
+        DisableZoomButton(kZoomOutButton, kZoomInButton);
     UpdateResultProxy(true);
     RedrawAndUpdate();
+}
+
+void XPSPluginDialog::DisableZoomButton(int buttonId, int otherButtonId)
+{
+    // Disabling the focused window leaves the dialog without a focus, and with it without
+    // Escape, Enter, Tab and Space. So the focus moves first, as the dialog manager moves it
+    // (the default button follows), to the other zoom button, which the same click enabled.
+    const HWND dialog = GetWindow();
+    if (::GetFocus() == GetDlgItem(dialog, buttonId))
+        SendMessageA(dialog, WM_NEXTDLGCTL, WPARAM(GetDlgItem(dialog, otherButtonId)), TRUE /*wParam is the control*/);
+    DisableItem(buttonId);
 }
 
 bool XPSPluginDialog::CanZoomIn()

@@ -137,6 +137,9 @@ private:
     class DragEnder;
 
     void RedrawAndUpdate();
+    // Disables a zoom button at its limit; when it has the keyboard focus, the focus goes to
+    // the other zoom button first.
+    void DisableZoomButton(int buttonId, int otherButtonId);
     void SetHoverPointer(POINT point);
     void EndDrag();
     // Whether the scroll notification comes from a movement by the mouse (see trackbarHeldByMouse).
