@@ -1,7 +1,9 @@
 // The native yardstick of focus repair, built by scripts/bench for the building machine itself (g++ -O3
 // -march=native, the distribution's FFTW): the plain single-threaded Richardson-Lucy loop over the filter's tiles
 // of the photograph named on the command line (PlainRichardsonLucy.h), its element-wise steps as plain loops for
-// the compiler to vectorise, its plans made with FFTW_PATIENT before the clock starts. Usage:
+// the compiler to vectorise, its plans made with FFTW_PATIENT before the clock starts. The script builds it twice:
+// as it is, where g++ calls the scalar std::exp once per sample (glibc's header offers its vector exponentials to
+// -ffast-math builds only), and with -ffast-math, where the exponential's loop calls the vector math library. Usage:
 // NativeRichardsonLucy IMAGE.png; prints the wall time and the thread's processor time.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

@@ -6,7 +6,7 @@
 // 3.25 pixels), one pair of FFTW plans, the disc's normalised OTF on FFTW's half spectrum with 1 / (S S) folded
 // in, and per tile the luminance square, the blurred first estimate and 32 multiplicative updates,
 // E = E exp(K * (O / (K * E) - 1)); no copies. The Windows benchmark builds it on the primitives' vector kernels,
-// the native yardstick on plain loops: Kernels::RatioLessOne(observed, blurred, n) makes blurred = observed /
+// the native yardsticks on plain loops: Kernels::RatioLessOne(observed, blurred, n) makes blurred = observed /
 // blurred - 1, and Kernels::MultiplyByExp(correction, estimate, n) makes estimate = estimate exp(correction).
 
 #include <fftw3.h>
