@@ -189,7 +189,7 @@ TEST(DefaultBrowser, StartsTheRegisteredProgramWithTheAddress)
     RegisteredUrlRecorder recorder;
     const std::string url = "http://www.pellucine.com/bugreport/report.cgi?prod=A%20B&msg=x";
     ASSERT_TRUE(OpenURLInDefaultBrowser(url));
-    EXPECT_EQ(url, recorder.WaitForArguments());
+    EXPECT_EQ(url, recorder.RecordedArguments());
 }
 
 TEST(DefaultBrowser, FailsWhenNoProgramIsRegistered)

@@ -10,9 +10,12 @@
 #include <windows.h>
 
 #include "HostCodes.h"
+#include "LocatedFailure.h"
 #include "PluginPropertyList.h"
 #include "RecordedUrl.h"
+#include "ReportMemoryLine.h"
 #include "TestFilterFixture.h"
+#include "XSystemDescription.h"
 
 namespace
 {
@@ -308,6 +311,8 @@ TEST_F(TestFilterFixture, AboutBoxIsMadeOnceAndKept)
     EXPECT_EQ("Inverter Test - version 0.9.1b", host.CapturedWindows()[1].controlTexts.at(6));
 }
 
+// The report is built when the dialog opens and again when it is sent: both times the same but for the
+// used-memory figure, which is read live each time.
 TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser)
 {
     RegisteredUrlRecorder browser;
@@ -317,20 +322,22 @@ TEST_F(TestFilterFixture, AssertionDuringStartIsReportedAndSentThroughTheBrowser
     options.captionScripts = {{kBugReportCaption, {IDOK}}};
     EXPECT_EQ(kPSReportedFailure, host.Run(options));
     ASSERT_EQ(1u, host.CapturedWindows().size());
-    const std::string report = host.CapturedWindows()[0].controlTexts.at(3);
+    const std::string report = WithUsedMemoryHidden(host.CapturedWindows()[0].controlTexts.at(3));
     const std::string summary = "Image size:w:5, h:4. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:5,4";
-    EXPECT_EQ(0u, report.find("Error message:\r\n\r\nAn assertion failed. File: TestFilterAlgorithm.cpp Line: "))
-        << report;
-    EXPECT_NE(std::string::npos,
-              report.find("\r\n\r\nImage format information (no content):\r\n\r\n" + summary + "\r\n\r\n"))
-        << report;
+    // The stand-in host's signature is none that the report knows by name.
+    const std::string system =
+        OperatingSystemDescription() + " - Unknown host app\r\n" + WithUsedMemoryHidden(RAMDescription());
+    EXPECT_TRUE(IsLocatedText(report, "Error message:\r\n\r\nAn assertion failed.", "TestFilterAlgorithm.cpp",
+                              "\r\n\r\nImage format information (no content):\r\n\r\n" + summary +
+                                  "\r\n\r\nOperating system and RAM:\r\n\r\n" + system + "\r\n"));
 
-    const std::string url = browser.WaitForArguments();
+    const std::string url = browser.RecordedArguments();
     EXPECT_EQ("Inverter Test", QueryValue(url, "prod"));
     EXPECT_EQ("0.9.1", QueryValue(url, "ver"));
-    EXPECT_EQ(0u, QueryValue(url, "msg").find("An assertion failed. File: TestFilterAlgorithm.cpp Line: ")) << url;
+    EXPECT_TRUE(IsLocatedText(QueryValue(url, "msg"), "An assertion failed.", "TestFilterAlgorithm.cpp"));
+    EXPECT_EQ(0u, report.find("Error message:\r\n\r\n" + QueryValue(url, "msg") + "\r\n")) << url;
     EXPECT_EQ(summary, QueryValue(url, "info"));
-    EXPECT_NE(std::string::npos, report.find(QueryValue(url, "os"))) << url;
+    EXPECT_EQ(system, WithUsedMemoryHidden(QueryValue(url, "os"))) << url;
 }
 
 // The report describes the document of the failing call: a selection shows as a lasso even where
@@ -388,8 +395,8 @@ TEST(LoadLog, OneLinePerNotificationWithItsNameAndTheLocalTime)
     }
     const std::vector<std::string> after = LoadLogLines();
     ASSERT_LE(before.size() + 4, after.size());
-    // Filters loaded by other test programs at the same time may add lines of their own:
-    // every new line is well formed, and ours are among them in order.
+    // The log belongs to the Wine prefix, and a filter that another program loads meanwhile adds
+    // lines of its own: every new line is well formed, and ours are among them in order.
     const std::regex entry("DLL_(PROCESS_ATTACH|THREAD_ATTACH|THREAD_DETACH|PROCESS_DETACH) DllMain: "
                            "(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
                            "[ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");

@@ -8,7 +8,9 @@
 #include "DialogDriver.h"
 #include "FakeFilterRecord.h"
 #include "HostCodes.h"
+#include "LocatedFailure.h"
 #include "RecordedUrl.h"
+#include "ReportMemoryLine.h"
 #include "XAssertionFailedException.h"
 #include "XBugReportContent.h"
 #include "XBugReportDialog.h"
@@ -17,6 +19,7 @@
 #include "XPSFilterRecordLock.h"
 #include "XPSPlugin.h"
 #include "XPSPluginInstance.h"
+#include "XSystemDescription.h"
 
 namespace
 {
@@ -136,7 +139,9 @@ TEST_F(FrameworkDialogs, BugReportShowsTheReportText)
     EXPECT_TRUE(GetPlugin().GetBugReportDialog().ReportException(LocatedAssertion()));
     ASSERT_EQ(std::vector<std::string>{kBugReportCaption}, user.Captions());
     std::map<int, std::string> texts = user.Met(0).controlTexts;
-    EXPECT_EQ(BugReportText(MakeBugReportContent(LocatedAssertion())), texts[3]);
+    // Built again here, the report may differ from the dialog's in the live used-memory figure only.
+    EXPECT_EQ(WithUsedMemoryHidden(BugReportText(MakeBugReportContent(LocatedAssertion()))),
+              WithUsedMemoryHidden(texts[3]));
     EXPECT_EQ("&Send error report", texts[1]);
     EXPECT_EQ("&Don't send error report", texts[2]);
 }
@@ -154,12 +159,14 @@ TEST_F(FrameworkDialogs, AssertionDuringStartIsSentThroughTheRegisteredBrowser)
     }
     EXPECT_EQ(kPSReportedFailure, result);
     EXPECT_EQ(std::vector<std::string>{kBugReportCaption}, user.Captions());
-    const std::string url = browser.WaitForArguments();
+    const std::string url = browser.RecordedArguments();
     EXPECT_EQ(0u, url.find("http://www.pellucine.com/bugreport/report.cgi?prod=Unitester&ver=2.0.0&msg=")) << url;
-    EXPECT_EQ(0u, QueryValue(url, "msg").find("An assertion failed. File: XPSPlugin.cpp Line: ")) << url;
+    EXPECT_TRUE(IsLocatedText(QueryValue(url, "msg"), "An assertion failed.", "XPSPlugin.cpp"));
     EXPECT_EQ("Image size:w:640, h:480. Image mode:8-bit RGB. Colour planes: 3. No lasso. Filter:0,0:640,480",
               QueryValue(url, "info"));
-    EXPECT_NE(std::string::npos, QueryValue(url, "os").find(" - Adobe Photoshop (or Elements)\r\nRAM: ")) << url;
+    EXPECT_EQ(OperatingSystemDescription() + " - Adobe Photoshop (or Elements)\r\n" +
+                  WithUsedMemoryHidden(RAMDescription()),
+              WithUsedMemoryHidden(QueryValue(url, "os")));
 }
 
 TEST_F(FrameworkDialogs, BugReportPrivacyInformationAndNoBrowser)
@@ -191,7 +198,6 @@ TEST_F(FrameworkDialogs, ReportThatCannotBeShownFallsBackToTheMessageBox)
     EXPECT_EQ(kPSReportedFailure, result);
     ASSERT_EQ(std::vector<std::string>{""}, user.Captions());
     EXPECT_TRUE(user.Met(0).messageBox);
-    EXPECT_EQ(0u, user.Met(0).text.find("Could not complete the Unitester command because An assertion failed. File: "
-                                        "XPSPlugin.cpp Line: "))
-        << user.Met(0).text;
+    EXPECT_TRUE(IsLocatedText(user.Met(0).text, "Could not complete the Unitester command because An assertion failed.",
+                              "XPSPlugin.cpp", "."));
 }

@@ -9,6 +9,7 @@
 #include "FakeFilterRecord.h"
 #include "HostCodes.h"
 #include "HostSuites.h"
+#include "LocatedFailure.h"
 #include "XAssertionFailedException.h"
 #include "XMemoryLock.h"
 #include "XOSErrException.h"
@@ -22,29 +23,6 @@
 
 namespace
 {
-const std::string kAssertionIn = "An assertion failed. File: ";
-
-// The description of an assertion failure up to its line number.
-std::string DescriptionBeforeLine(const XException& failure)
-{
-    const std::string description = failure.GetDescription();
-    return description.substr(0, description.find(" Line: "));
-}
-
-template <class Call>
-std::string AssertionFileOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (const XAssertionFailedException& failure)
-    {
-        return DescriptionBeforeLine(failure);
-    }
-    return "no assertion";
-}
-
 PSRect HostRect(int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
     const PSRect rectangle = {top, left, bottom, right};
@@ -62,8 +40,7 @@ TEST(FilterRecordLock, HoldsTheRecordOfTheCallAndReleasesOnDestruction)
         EXPECT_EQ(&host.basicSuite, XPSFilterRecordLock::GetBasicSuite());
     }
     EXPECT_FALSE(XPSFilterRecordLock::IsLocked());
-    EXPECT_EQ(kAssertionIn + "XPSFilterRecordLock.cpp",
-              AssertionFileOf([] { XPSFilterRecordLock::GetFilterRecord(); }));
+    EXPECT_ASSERTION_IN(XPSFilterRecordLock::GetFilterRecord(), "XPSFilterRecordLock.cpp");
 }
 
 TEST(FilterRecordLock, AboutRecordsOnlyTheBasicSuite)
@@ -80,8 +57,7 @@ TEST(FilterRecordLock, NestedCallFailsAndLeavesTheOuterLockHeld)
 {
     FakeHost host;
     XPSFilterRecordLock outer(&host.record, kPSSelectorStart);
-    EXPECT_EQ(kAssertionIn + "XPSFilterRecordLock.cpp",
-              AssertionFileOf([&host] { XPSFilterRecordLock nested(&host.record, kPSSelectorContinue); }));
+    EXPECT_ASSERTION_IN(XPSFilterRecordLock nested(&host.record, kPSSelectorContinue), "XPSFilterRecordLock.cpp");
     EXPECT_TRUE(XPSFilterRecordLock::IsLocked());
     EXPECT_EQ(&host.record, XPSFilterRecordLock::GetFilterRecord());
 }
@@ -90,8 +66,7 @@ TEST(FilterRecordLock, NullRecordIsRefusedWithoutTakingTheLock)
 {
     for (short selector : {kPSSelectorAbout, kPSSelectorStart})
     {
-        EXPECT_EQ(kAssertionIn + "XPSFilterRecordLock.cpp",
-                  AssertionFileOf([selector] { XPSFilterRecordLock refused(0, selector); }));
+        EXPECT_ASSERTION_IN(XPSFilterRecordLock refused(0, selector), "XPSFilterRecordLock.cpp");
         EXPECT_FALSE(XPSFilterRecordLock::IsLocked()) << "selector " << selector;
     }
 }
@@ -173,7 +148,7 @@ TEST(AdvanceHostState, HostAnswersBecomeResultsOrExceptions)
     catch (const XOSErrException& error)
     {
         EXPECT_EQ(kPSMemFullErr, error.GetCode());
-        EXPECT_EQ("OSErr:-108 File: XPSUtility.cpp", DescriptionBeforeLine(error));
+        EXPECT_TRUE(IsLocatedText(error.GetDescription(), "OSErr:-108", "XPSUtility.cpp"));
         EXPECT_TRUE(error.HasSourceLocation());
     }
 }
@@ -236,9 +211,10 @@ TEST(HandleDataReader, CopiesRangesInsideTheBlockAndRefusesOthers)
         std::uint32_t offset, count;
     };
     for (const Range& outside : {Range{5, 4}, Range{9, 0}, Range{1, 0xFFFFFFFFu}, Range{0xFFFFFFFFu, 2}})
-        EXPECT_EQ(kAssertionIn + "XPSHandleDataReader.cpp",
-                  AssertionFileOf([&] { reader.Read(outside.offset, outside.count); }))
-            << outside.offset << "+" << outside.count;
+    {
+        SCOPED_TRACE(std::to_string(outside.offset) + "+" + std::to_string(outside.count));
+        EXPECT_ASSERTION_IN(reader.Read(outside.offset, outside.count), "XPSHandleDataReader.cpp");
+    }
 }
 
 TEST(SuiteHolder, AcquiresThroughTheBasicSuiteAndReleasesWhenLeavingScope)
@@ -280,8 +256,8 @@ TEST(SuiteHolder, FailedAcquisitionIsAnOSErrExceptionWithTheCode)
         catch (const XOSErrException& error)
         {
             EXPECT_EQ(c.expectedCode, error.GetCode());
-            EXPECT_EQ("OSErr:" + std::to_string(c.expectedCode) + " File: XPSSuiteHolder.cpp",
-                      DescriptionBeforeLine(error));
+            EXPECT_TRUE(
+                IsLocatedText(error.GetDescription(), "OSErr:" + std::to_string(c.expectedCode), "XPSSuiteHolder.cpp"));
         }
         EXPECT_EQ(c.expectedCode, holder.GetError());
         EXPECT_EQ(nullptr, holder.GetSuite());

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "LocatedFailure.h"
 #include "XAssertionFailedException.h"
 #include "XDialog.h"
 #include "XPSProxy.h"
@@ -109,7 +110,7 @@ TEST(PointerManager, UnknownKindFailsAnAssertion)
         }
         catch (const XAssertionFailedException& failure)
         {
-            EXPECT_EQ(0u, failure.GetDescription().find("An assertion failed. File: XPointerManager.cpp Line: "));
+            EXPECT_TRUE(IsLocatedText(failure.GetDescription(), "An assertion failed.", "XPointerManager.cpp"));
         }
     }
     ShowBusyPointer();

@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include "XRegistryText.h"
 
 namespace
 {
 const char* const kHttpCommandKey = "http\\shell\\open\\command";
+const char* const kRecorderProgram = "url-recorder.exe";
 
 std::string RecordPath()
 {
@@ -33,6 +36,30 @@ void RemoveHttpCommand()
         return;
     RegDeleteValueA(key, 0);
     RegCloseKey(key);
+}
+
+// Waits for every recorder process there is to end. Opening the browser returns once the recorder's process
+// exists, so afterwards the recorder has either ended (its record written) or is still listed here. There is no
+// deadline of its own: a recorder that never ends is stopped by the test's time limit.
+void WaitForRunningRecorders()
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    PROCESSENTRY32 entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL listed = Process32First(snapshot, &entry); listed; listed = Process32Next(snapshot, &entry))
+    {
+        if (lstrcmpiA(entry.szExeFile, kRecorderProgram) != 0)
+            continue;
+        // A recorder that ended since the snapshot cannot be opened, and needs no waiting for.
+        const HANDLE recorder = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);
+        if (recorder == 0)
+            continue;
+        WaitForSingleObject(recorder, INFINITE);
+        CloseHandle(recorder);
+    }
+    CloseHandle(snapshot);
 }
 
 // Decodes "%XX" sequences (the inverse of the report's encoding).
@@ -109,7 +136,7 @@ RegisteredUrlRecorder::RegisteredUrlRecorder(Registration registration)
     hadCommand = ReadRegistryText(HKEY_CLASSES_ROOT, kHttpCommandKey, "", previousCommand);
     DeleteFileA(RecordPath().c_str());
     if (registration == kRecorder)
-        SetHttpCommand("\"" + TestProgramFolder() + "url-recorder.exe\" -url \"%1\"");
+        SetHttpCommand("\"" + TestProgramFolder() + kRecorderProgram + "\" -url \"%1\"");
     else
         RemoveHttpCommand();
 }
@@ -123,18 +150,13 @@ RegisteredUrlRecorder::~RegisteredUrlRecorder()
     DeleteFileA(RecordPath().c_str());
 }
 
-std::string RegisteredUrlRecorder::WaitForArguments() const
+std::string RegisteredUrlRecorder::RecordedArguments() const
 {
-    for (int attempt = 0; attempt < 200; ++attempt)
-    {
-        std::ifstream record(RecordPath().c_str(), std::ios::binary);
-        if (record)
-        {
-            std::ostringstream commandLine;
-            commandLine << record.rdbuf();
-            return ArgumentsOf(commandLine.str());
-        }
-        Sleep(50);
-    }
-    return "";
+    WaitForRunningRecorders();
+    std::ifstream record(RecordPath().c_str(), std::ios::binary);
+    if (!record)
+        return "";
+    std::ostringstream commandLine;
+    commandLine << record.rdbuf();
+    return ArgumentsOf(commandLine.str());
 }

@@ -20,9 +20,9 @@ public:
     explicit RegisteredUrlRecorder(Registration registration = kRecorder);
     ~RegisteredUrlRecorder();
 
-    // The parameters the recorder was started with; empty when it was not started
-    // within a few seconds.
-    std::string WaitForArguments() const;
+    // The parameters the recorder was started with, once it has ended; empty when it was
+    // not started.
+    std::string RecordedArguments() const;
 
 private:
     RegisteredUrlRecorder(const RegisteredUrlRecorder&);

@@ -142,7 +142,9 @@ inline double LimitedLuminanceChange(float newLuminance, Sample red, Sample gree
     const double fullScale = XSampleScale<Sample>::kFullScale;
     const float oldLuminance = float(LuminanceOf(red, green, blue));
     double change = fullScale * double(newLuminance) - double(oldLuminance);
-    if (std::abs(change) < kNegligibleLuminanceChange) // not fabs: this target's fabs is x87 code through memory
+    // std::abs is the compiler's own absolute value; the C library's fabs of this target is an x87 instruction
+    // that takes the value through memory, once per pixel.
+    if (std::abs(change) < kNegligibleLuminanceChange)
         change = 0.0;
     const double down = -double(std::min({red, green, blue}));
     const double up = fullScale - double(std::max({red, green, blue}));

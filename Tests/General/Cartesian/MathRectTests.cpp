@@ -1,16 +1,13 @@
-#include <regex>
-
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "XMathRect.h"
 
 namespace
 {
 void ExpectRectAssertion(const XAssertionFailedException& caught)
 {
-    EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                 std::regex("An assertion failed\\. File: XMathRect\\.h Line: [0-9]+")))
-        << caught.GetDescription();
+    EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XMathRect.h"));
 }
 }
 

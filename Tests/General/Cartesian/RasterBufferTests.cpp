@@ -1,7 +1,6 @@
-#include <regex>
-
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "XLockedRasterBuffer.h"
 #include "XMathVector.h"
 
@@ -79,10 +78,7 @@ TEST(RasterBufferTest, InvertedOrOversizedBoxFailsAnAssertion)
         }
         catch (const XAssertionFailedException& caught)
         {
-            EXPECT_TRUE(
-                std::regex_match(caught.GetDescription(),
-                                 std::regex("An assertion failed\\. File: XBufferByteCount\\.cpp Line: [0-9]+")))
-                << caught.GetDescription();
+            EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XBufferByteCount.cpp"));
         }
     }
 }

@@ -1,10 +1,10 @@
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CreateDataHolder.h"
+#include "LocatedFailure.h"
 #include "XDataHolderException.h"
 #include "XDataHolderSchema.h"
 #include "XSchemaIterator.h"
@@ -31,10 +31,7 @@ void ExpectDataHolderError(long code, const std::string& text, const std::string
         EXPECT_EQ(code, caught.GetCode());
         EXPECT_EQ(text, caught.GetBasicDescription());
         EXPECT_TRUE(caught.HasSourceLocation());
-        EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                     std::regex(std::regex_replace(text, std::regex("[.()]"), "\\$&") + " File: " +
-                                                std::regex_replace(leaf, std::regex("\\."), "\\.") + " Line: [0-9]+")))
-            << caught.GetDescription();
+        EXPECT_TRUE(IsLocatedText(caught.GetDescription(), text, leaf));
     }
 }
 

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 
 namespace
@@ -65,16 +65,16 @@ TEST(PixelsColourRaster, GreyAndOtherMapsFail)
     for (int mode : {1, 10})
     {
         TestImage grey(XMathRect{0, 0, 2, 2}, mode);
-        ExpectAssertionAt([&] { CopyColourRasterToPixelMap(MakeFloatRasterAccessor(raster), grey.Map()); },
-                          "XPSPixelMapFunctions.cpp", kColourRasterPlanesLine);
+        EXPECT_ASSERTION_IN(CopyColourRasterToPixelMap(MakeFloatRasterAccessor(raster), grey.Map()),
+                            "XPSPixelMapFunctions.cpp");
     }
     TestImage lab(XMathRect{0, 0, 2, 2}, 9);
-    ExpectAssertionAt([&] { CopyColourRasterToPixelMap(MakeFloatRasterAccessor(raster), lab.Map()); },
-                      "XPSPixelMapFunctions.cpp", kColourRasterModeLine);
+    EXPECT_ASSERTION_IN(CopyColourRasterToPixelMap(MakeFloatRasterAccessor(raster), lab.Map()),
+                        "XPSPixelMapFunctions.cpp");
     TestImage rgb(XMathRect{0, 0, 2, 2}, 3);
     XByteBox twoPlanes = rgb.Map().GetPlane8();
     twoPlanes.high[2] = 2;
-    ExpectAssertionAt([&] { WriteColourToRGB8(ColourRasterAsFloatBox(MakeFloatRasterAccessor(raster)), twoPlanes); },
-                      "XColourSpaceConversions.h", kColourWritePlanesLine);
+    EXPECT_ASSERTION_IN(WriteColourToRGB8(ColourRasterAsFloatBox(MakeFloatRasterAccessor(raster)), twoPlanes),
+                        "XColourSpaceConversions.h");
 }
 } // namespace

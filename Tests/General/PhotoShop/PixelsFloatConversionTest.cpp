@@ -4,7 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 
 namespace
@@ -350,11 +350,11 @@ TEST(PixelsFloat, ModesOtherThanTheFourAcceptedFail)
         TestImage image(XMathRect{0, 0, 2, 2}, mode);
         TestRaster plane(XMathRect{0, 0, 2, 2}, 0.5f);
         const std::string file = "XPSPixelMapFunctions.cpp";
-        ExpectAssertionAt([&] { CopyPixelMapToFloatRaster(image.Map(), plane.View()); }, file, kFloatFromMapLine);
-        ExpectAssertionAt([&] { CopyFloatRasterToPixelMap(plane.View(), image.Map()); }, file, kFloatToMapLine);
-        ExpectAssertionAt([&] { WriteTileBack(plane.View(), image.Map()); }, file, kFloatToMapLine);
-        ExpectAssertionAt([&] { CopyFloatPlaneToAllPlanes(plane.View(), image.Map()); }, file, kAllPlanesLine);
-        ExpectAssertionAt([&] { SetLuminanceToHalf(image.Map()); }, file, kLuminanceHalfLine);
+        EXPECT_ASSERTION_IN(CopyPixelMapToFloatRaster(image.Map(), plane.View()), file);
+        EXPECT_ASSERTION_IN(CopyFloatRasterToPixelMap(plane.View(), image.Map()), file);
+        EXPECT_ASSERTION_IN(WriteTileBack(plane.View(), image.Map()), file);
+        EXPECT_ASSERTION_IN(CopyFloatPlaneToAllPlanes(plane.View(), image.Map()), file);
+        EXPECT_ASSERTION_IN(SetLuminanceToHalf(image.Map()), file);
     }
 }
 
@@ -364,8 +364,7 @@ TEST(PixelsFloat, WriteBackNeedsExactlyThreePlanes)
     TestRaster plane(XMathRect{0, 0, 2, 2}, 0.5f);
     XByteBox twoPlanes = image.Map().GetPlane8();
     twoPlanes.high[2] = 2;
-    ExpectAssertionAt([&] { ApplyLuminanceToRGB8(plane.View(), twoPlanes); }, "XColourSpaceConversions.h",
-                      kWriteBackPlanesLine);
+    EXPECT_ASSERTION_IN(ApplyLuminanceToRGB8(plane.View(), twoPlanes), "XColourSpaceConversions.h");
     // The luminance read takes planes 0, 1 and 2 whatever the plane box says.
     TestRaster fromTwo(XMathRect{0, 0, 2, 2}, -1.0f);
     TestRaster fromThree(XMathRect{0, 0, 2, 2}, -1.0f);

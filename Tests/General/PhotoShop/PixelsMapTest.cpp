@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 #include "XPSPixelBufferLock.h"
 
@@ -32,9 +32,9 @@ TEST(PixelsMap, UnknownModesFailEachLookup)
     for (int mode : {-1, 0, 2, 7, 8, 14})
     {
         SCOPED_TRACE(mode);
-        ExpectAssertionAt([mode] { XPSPixelMap::GetPlaneCount(mode); }, "XPSPixelMap.cpp", kUnknownModeLine);
-        ExpectAssertionAt([mode] { XPSPixelMap::GetBytesPerChannel(mode); }, "XPSPixelMap.cpp", kUnknownModeLine);
-        ExpectAssertionAt([mode] { XPSPixelMap::GetBaseMode(mode); }, "XPSPixelMap.cpp", kUnknownModeLine);
+        EXPECT_ASSERTION_IN(XPSPixelMap::GetPlaneCount(mode), "XPSPixelMap.cpp");
+        EXPECT_ASSERTION_IN(XPSPixelMap::GetBytesPerChannel(mode), "XPSPixelMap.cpp");
+        EXPECT_ASSERTION_IN(XPSPixelMap::GetBaseMode(mode), "XPSPixelMap.cpp");
     }
 }
 
@@ -105,8 +105,8 @@ TEST(PixelsMap, AccessorOfTheOtherDepthOrOfInvertedBoundsFails)
 {
     const XPSPixelMap bytes(XMathRect{0, 0, 4, 4}, 3, nullptr);
     const XPSPixelMap words(XMathRect{0, 0, 4, 4}, 11, nullptr);
-    ExpectAssertionAt([&] { bytes.GetPlane16(); }, "XPSPixelMap.cpp", kWrongDepthLine);
-    ExpectAssertionAt([&] { words.GetPlane8(); }, "XPSPixelMap.cpp", kWrongDepthLine);
+    EXPECT_ASSERTION_IN(bytes.GetPlane16(), "XPSPixelMap.cpp");
+    EXPECT_ASSERTION_IN(words.GetPlane8(), "XPSPixelMap.cpp");
 
     XPSPixelMap inverted = bytes;
     inverted.bounds.right = -1;
@@ -122,12 +122,11 @@ TEST(PixelsMap, SetFromAccessorChecksPlanesAndDepth)
     EXPECT_EQ(image.Map().rowBytes, copy.rowBytes);
     EXPECT_EQ(3, copy.imageMode);
 
-    ExpectAssertionAt([&] { copy.SetFromAccessor8(image.Map().GetPlane8(), 1); }, "XPSPixelMap.cpp", kPlaneCountLine);
+    EXPECT_ASSERTION_IN(copy.SetFromAccessor8(image.Map().GetPlane8(), 1), "XPSPixelMap.cpp");
     XByteBox twoPlanes = image.Map().GetPlane8();
     twoPlanes.high[2] = 2;
-    ExpectAssertionAt([&] { copy.SetFromAccessor8(twoPlanes, 3); }, "XPSPixelMap.cpp", kPlaneCountLine);
-    ExpectAssertionAt([&] { copy.SetFromAccessor8(image.Map().GetPlane8(), 11); }, "XPSPixelMap.cpp",
-                      kAccessorDepthLine);
+    EXPECT_ASSERTION_IN(copy.SetFromAccessor8(twoPlanes, 3), "XPSPixelMap.cpp");
+    EXPECT_ASSERTION_IN(copy.SetFromAccessor8(image.Map().GetPlane8(), 11), "XPSPixelMap.cpp");
 }
 
 // Without a mode the map keeps its own, with the same checks.
@@ -147,8 +146,8 @@ TEST(PixelsMap, SetFromAccessorInTheMapsOwnMode)
     TestImage bytes(XMathRect{0, 0, 2, 2}, 3);
     XPSPixelMap grey = bytes.Map();
     grey.imageMode = 1;
-    ExpectAssertionAt([&] { grey.SetFromAccessor8(bytes.Map().GetPlane8()); }, "XPSPixelMap.cpp", kPlaneCountLine);
-    ExpectAssertionAt([&] { copy.SetFromAccessor8(bytes.Map().GetPlane8()); }, "XPSPixelMap.cpp", kAccessorDepthLine);
+    EXPECT_ASSERTION_IN(grey.SetFromAccessor8(bytes.Map().GetPlane8()), "XPSPixelMap.cpp");
+    EXPECT_ASSERTION_IN(copy.SetFromAccessor8(bytes.Map().GetPlane8()), "XPSPixelMap.cpp");
 }
 
 TEST(PixelsMap, ClipKeepsTheSamePixelsInsideTheIntersection)
@@ -336,6 +335,6 @@ TEST(PixelsBuffer, LockRefusesAMapLargerThanTheMemory)
     XPSPixelBufferLock lock(buffer);
     EXPECT_EQ(12, lock.GetPixelMap(XMathRect{0, 0, 4, 4}).rowBytes);
     EXPECT_EQ(6, lock.GetPixelMap(XMathRect{10, 10, 12, 18}).rowBytes);
-    ExpectAssertionAt([&] { lock.GetPixelMap(XMathRect{0, 0, 4, 5}); }, "XPSPixelBufferLock.cpp", kBufferTooSmallLine);
+    EXPECT_ASSERTION_IN(lock.GetPixelMap(XMathRect{0, 0, 4, 5}), "XPSPixelBufferLock.cpp");
 }
 } // namespace

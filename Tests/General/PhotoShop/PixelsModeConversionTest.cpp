@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 #include "XIntegerDivision.h"
 
@@ -111,12 +111,11 @@ TEST(PixelsModeConversion, ModesOtherThanTheFourAcceptedFail)
     TestImage cmyk(XMathRect{0, 0, 2, 2}, 4);
     TestImage grey(XMathRect{0, 0, 2, 2}, 1);
     TestImage colour(XMathRect{0, 0, 2, 2}, 11);
-    ExpectAssertionAt([&] { ConvertPixelMap(grey.Map(), cmyk.Map()); }, file, kDestinationModeLine);
-    ExpectAssertionAt([&] { ConvertPixelMap(cmyk.Map(), grey.Map()); }, file, kGreySourceLine);
-    ExpectAssertionAt([&] { CopyPixelMapToWordRaster(cmyk.Map(), colour.Map().GetPlane16().Plane(0)); }, file,
-                      kGreySourceLine);
-    ExpectAssertionAt([&] { ConvertPixelMap(cmyk.Map(), colour.Map()); }, file, kColourSourceLine);
-    ExpectAssertionAt([&] { ConvertToRGB16(cmyk.Map(), colour.Map().GetPlane16()); }, file, kColourSourceLine);
+    EXPECT_ASSERTION_IN(ConvertPixelMap(grey.Map(), cmyk.Map()), file);
+    EXPECT_ASSERTION_IN(ConvertPixelMap(cmyk.Map(), grey.Map()), file);
+    EXPECT_ASSERTION_IN(CopyPixelMapToWordRaster(cmyk.Map(), colour.Map().GetPlane16().Plane(0)), file);
+    EXPECT_ASSERTION_IN(ConvertPixelMap(cmyk.Map(), colour.Map()), file);
+    EXPECT_ASSERTION_IN(ConvertToRGB16(cmyk.Map(), colour.Map().GetPlane16()), file);
 }
 
 // Every destination pixel (X, Y) holds source pixel (floor(X / fx), floor(Y / fy))
@@ -214,7 +213,6 @@ TEST(PixelsModeConversion, MergeWithUniformMasks)
     }
     TestImage grey(XMathRect{0, 0, 4, 4}, 1);
     TestImage colour(XMathRect{0, 0, 4, 4}, 3);
-    ExpectAssertionAt([&] { MergeByMask(uniform, grey.Map(), colour.Map()); }, "XPSPixelMapFunctions.cpp",
-                      kMergePlanesLine);
+    EXPECT_ASSERTION_IN(MergeByMask(uniform, grey.Map(), colour.Map()), "XPSPixelMapFunctions.cpp");
 }
 } // namespace

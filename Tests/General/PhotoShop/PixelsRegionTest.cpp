@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 
 namespace
@@ -94,7 +94,7 @@ TEST(PixelsRegion, PixelAddressCountsRowByRowAndWraps)
     }
     EXPECT_EQ(&raster.At(-2, 5), PixelAddress(raster.View(), width * height));
     TestRaster empty(XMathRect{0, 0, 0, 3}, 0.0f);
-    ExpectAssertionAt([&] { PixelAddress(empty.View(), 0); }, "XFloatRasterRegions.cpp", kEmptyPixelAddressLine);
+    EXPECT_ASSERTION_IN(PixelAddress(empty.View(), 0), "XFloatRasterRegions.cpp");
 }
 
 TEST(PixelsRegion, IntersectRectIsNeverInverted)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "XAssertionFailedException.h"
 #include "XFloatRasterRegions.h"
 #include "XLockedRasterBuffer.h"
 #include "XPSLockedPixelBuffer.h"
@@ -16,20 +15,6 @@
 inline void PrintTo(const XMathRect& r, std::ostream* os)
 {
     *os << "{" << r.x0 << ", " << r.y0 << ", " << r.x1 << ", " << r.y1 << "}";
-}
-
-// Expects the action to fail an assertion located at the given source leaf and line.
-inline void ExpectAssertionAt(const std::function<void()>& action, const std::string& file, int line)
-{
-    try
-    {
-        action();
-        ADD_FAILURE() << "no assertion failed; expected one at " << file << " line " << line;
-    }
-    catch (const XAssertionFailedException& failure)
-    {
-        EXPECT_EQ("An assertion failed. File: " + file + " Line: " + std::to_string(line), failure.GetDescription());
-    }
 }
 
 // Sample (x, y, z) of a map of either depth.

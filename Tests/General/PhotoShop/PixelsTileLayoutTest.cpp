@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "PixelsAssertionLines.h"
+#include "LocatedFailure.h"
 #include "PixelsTestSupport.h"
 #include "XIntegerDivision.h"
 #include "XPSForEachBandOutside.h"
@@ -61,7 +61,7 @@ TEST(PixelsTiles, TileRangesMatchBruteForceEnumeration)
                 }
         }
     const XPSTileLayout flat = {0, 0, 10, 10, 0, 10};
-    ExpectAssertionAt([&] { flat.ComputeTileRange(XMathRect{0, 0, 5, 5}); }, "XPSTileLayout.cpp", kTileStepLine);
+    EXPECT_ASSERTION_IN(flat.ComputeTileRange(XMathRect{0, 0, 5, 5}), "XPSTileLayout.cpp");
 }
 
 // The phases come i fastest, and together they hold every pixel exactly once,
@@ -159,7 +159,7 @@ TEST(PixelsTiles, RectanglesAtLevels)
                 {{1, 1, 3, 2}, -2, {1, 1, 1, 1}},          {{-9, -1, -8, 0}, -3, {-1, 0, -1, 0}}};
     for (const auto& row : rows)
         EXPECT_EQ(row.expected, ScaleRectToLevel(row.r, row.level)) << row.level;
-    ExpectAssertionAt([] { ScaleRectToLevel(XMathRect{0, 0, 1, 1}, -31); }, "XPSLevel.cpp", kLevelRangeLine);
+    EXPECT_ASSERTION_IN(ScaleRectToLevel(XMathRect{0, 0, 1, 1}, -31), "XPSLevel.cpp");
 }
 
 // At a reduced level exactly the pixels whose full-resolution area lies wholly

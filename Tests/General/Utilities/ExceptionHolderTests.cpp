@@ -1,7 +1,6 @@
-#include <regex>
-
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "XAssertionFailedException.h"
 #include "XExceptionHolder.h"
 #include "XExceptionWithString.h"
@@ -26,9 +25,7 @@ TEST(ExceptionHolderTest, GettingFromAnEmptyHolderFailsAnAssertion)
     }
     catch (const XAssertionFailedException& caught)
     {
-        EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                     std::regex("An assertion failed\\. File: XExceptionHolder\\.cpp Line: [0-9]+")))
-            << caught.GetDescription();
+        EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XExceptionHolder.cpp"));
     }
 }
 

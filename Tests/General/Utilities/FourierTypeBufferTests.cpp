@@ -1,8 +1,8 @@
 #include <cstdint>
-#include <regex>
 
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "XAssertionFailedException.h"
 #include "XBufferByteCount.h"
 #include "XLockedFourierTypeBuffer.h"
@@ -19,9 +19,7 @@ void ExpectByteCountAssertion(std::int64_t width, std::int64_t height, std::uint
     }
     catch (const XAssertionFailedException& caught)
     {
-        EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                     std::regex("An assertion failed\\. File: XBufferByteCount\\.cpp Line: [0-9]+")))
-            << caught.GetDescription();
+        EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XBufferByteCount.cpp"));
     }
 }
 }
@@ -108,8 +106,6 @@ TEST(FourierTypeBufferTest, BufferOverTooLittleMemoryFailsAnAssertion)
     }
     catch (const XAssertionFailedException& caught)
     {
-        EXPECT_TRUE(std::regex_match(caught.GetDescription(),
-                                     std::regex("An assertion failed\\. File: XFourierTypeBuffer\\.h Line: [0-9]+")))
-            << caught.GetDescription();
+        EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XFourierTypeBuffer.h"));
     }
 }

@@ -1,9 +1,9 @@
-#include <regex>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "XAssertionFailedException.h"
 #include "XBoostAssertionException.h"
 #include "XSingleThreadedMutexedObject.h"
@@ -28,10 +28,7 @@ TEST(SingleThreadedMutexedObjectTest, NullCellFailsAnAssertion)
     }
     catch (const XAssertionFailedException& caught)
     {
-        EXPECT_TRUE(
-            std::regex_match(caught.GetDescription(),
-                             std::regex("An assertion failed\\. File: XSingleThreadedMutexedObject\\.h Line: [0-9]+")))
-            << caught.GetDescription();
+        EXPECT_TRUE(IsLocatedText(caught.GetDescription(), "An assertion failed.", "XSingleThreadedMutexedObject.h"));
     }
 }
 

@@ -1,7 +1,7 @@
 // Every built filter on a camera-sized photograph, run as pellucin-host.exe runs it: an 8000 x 6000
 // 16-bit RGB PNG (a sample photograph scaled up, made once and kept in the test's folder) read,
-// filtered under the strict host and written. Prints the time and the peak address space of the
-// process for each filter, and how much of the 32-bit address space was left.
+// filtered under the strict host and written, with 512 MB of the 32-bit address space kept out of
+// its reach. Prints the time and the peak address space of the process for each filter.
 //
 // LargePhotoTest SAMPLE_PHOTO PLUGIN...
 #include <windows.h>
@@ -30,7 +30,7 @@ const int kHeight = 6000;
 const char* const kPhoto = "large-photo.png";
 const char* const kResult = "large-photo-result.png";
 // The room the process must keep free of the address space at its peak.
-const uint64_t kRequiredRoom = uint64_t(512) << 20;
+const SIZE_T kRequiredRoom = SIZE_T(512) << 20;
 
 // The sample scaled up bilinearly to kWidth x kHeight, in the host's 16-bit range.
 void MakePhoto(const std::string& samplePath)
@@ -107,6 +107,26 @@ private:
     std::thread watcher_;
 };
 
+// The required room, reserved for the object's lifetime: a run in its presence fits in the rest of the
+// address space at every moment, however briefly its peak lasts.
+class KeptRoom
+{
+public:
+    KeptRoom() : block_(VirtualAlloc(nullptr, kRequiredRoom, MEM_RESERVE, PAGE_NOACCESS)) {}
+    ~KeptRoom()
+    {
+        if (block_ != nullptr)
+            VirtualFree(block_, 0, MEM_RELEASE);
+    }
+    KeptRoom(const KeptRoom&) = delete;
+    KeptRoom& operator=(const KeptRoom&) = delete;
+
+    bool Kept() const { return block_ != nullptr; }
+
+private:
+    void* block_;
+};
+
 bool IsResultOfPhotoSize()
 {
     std::vector<unsigned char> header(64);
@@ -146,18 +166,25 @@ int main(int argc, char** argv)
         {
             DeleteFileA(kResult);
             const HostCommandLine line = ParseHostCommandLine({"run", argv[i], kPhoto, kResult});
+            const KeptRoom room;
+            if (!room.Kept())
+            {
+                std::printf("%s: %llu MB of the address space could not be kept free\n", argv[i],
+                            Megabytes(kRequiredRoom));
+                return 1;
+            }
+            // The peak is only reported: it is sampled, and the kept room decides.
             PeakAddressSpace watch;
             const auto start = std::chrono::steady_clock::now();
             const PSOSErr result = RunHostCommand(line);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const uint64_t peak = watch.Peak();
             const bool written = result == kPSNoErr && IsResultOfPhotoSize();
-            std::printf("%s: result %d, %.1f s, peak address space %llu MB of %llu MB (%llu MB left)%s\n", argv[i],
-                        int(result), seconds, Megabytes(peak), Megabytes(addressSpace),
-                        Megabytes(addressSpace - std::min(peak, addressSpace)),
+            std::printf("%s: result %d, %.1f s, peak address space %llu MB of %llu MB, %llu MB kept free%s\n", argv[i],
+                        int(result), seconds, Megabytes(peak), Megabytes(addressSpace), Megabytes(kRequiredRoom),
                         written ? "" : ", no 8000 x 6000 16-bit result written");
             std::fflush(stdout);
-            passed = passed && written && peak + kRequiredRoom <= addressSpace;
+            passed = passed && written;
         }
         DeleteFileA(kResult);
         return passed ? 0 : 1;

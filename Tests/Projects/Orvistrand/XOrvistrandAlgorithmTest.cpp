@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XAssertionFailedException.h"
+#include "LocatedFailure.h"
 #include "XOrvistrandAlgorithm.h"
 #include "XPSPixelMap.h"
 #include "XPSTileLayout.h"
@@ -82,25 +82,8 @@ TEST(XOrvistrandAlgorithm, RefusesPositiveLevelsAndForeignParameters)
     XWendlemooreParameters parameters = XWendlemooreParameters::Defaults();
     std::vector<unsigned char> pixels(16, 77);
     XPSPixelMap map(XMathRect{0, 0, 4, 4}, 1, pixels.data());
-    try
-    {
-        algorithm.ProcessTile(map, 1, parameters, false);
-        FAIL() << "no exception";
-    }
-    catch (const XAssertionFailedException& e)
-    {
-        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 50", e.GetDescription());
-    }
-
+    EXPECT_ASSERTION_IN(algorithm.ProcessTile(map, 1, parameters, false), "XOrvistrandAlgorithm.cpp");
     XOtherParameters other;
-    try
-    {
-        algorithm.GetTileSize({0, 0, 10, 10}, other);
-        FAIL() << "no exception";
-    }
-    catch (const XAssertionFailedException& e)
-    {
-        EXPECT_EQ("An assertion failed. File: XOrvistrandAlgorithm.cpp Line: 19", e.GetDescription());
-    }
+    EXPECT_ASSERTION_IN(algorithm.GetTileSize({0, 0, 10, 10}, other), "XOrvistrandAlgorithm.cpp");
     EXPECT_EQ(std::vector<unsigned char>(16, 77), pixels);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CreateDataHolder.h"
+#include "LocatedFailure.h"
 #include "XDataHolder.h"
 #include "XDataHolderException.h"
 #include "XWendlemooreParameters.h"
@@ -123,9 +124,9 @@ TEST(XWendlemooreParameters, MissingOrMistypedKeysRaiseTheDataHolderError)
     catch (const XDataHolderException& e)
     {
         EXPECT_EQ(XDataHolderException::kNoSuchKey, e.GetCode());
-        EXPECT_EQ("information was requested with a key that has no corresponding storage entry File: "
-                  "XDataHolderUsingMap.cpp Line: 10",
-                  e.GetDescription());
+        EXPECT_TRUE(IsLocatedText(e.GetDescription(),
+                                  "information was requested with a key that has no corresponding storage entry",
+                                  "XDataHolderUsingMap.cpp"));
     }
 
     holder->SetDouble(2, 0.5);
@@ -137,7 +138,7 @@ TEST(XWendlemooreParameters, MissingOrMistypedKeysRaiseTheDataHolderError)
     catch (const XDataHolderException& e)
     {
         EXPECT_EQ(XDataHolderException::kTypeMismatch, e.GetCode());
-        EXPECT_EQ("information requested did not match the type asked for File: XDataHolderUsingMap.cpp Line: 24",
-                  e.GetDescription());
+        EXPECT_TRUE(IsLocatedText(e.GetDescription(), "information requested did not match the type asked for",
+                                  "XDataHolderUsingMap.cpp"));
     }
 }

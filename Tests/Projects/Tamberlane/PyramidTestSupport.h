@@ -9,7 +9,7 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "XAssertionFailedException.h"
+#include "LocatedFailure.h"
 #include "XLockedRasterBuffer.h"
 #include "XMathVector.h"
 #include "XSpaceSupplier.h"
@@ -78,19 +78,5 @@ inline std::ostream& operator<<(std::ostream& out, const Colour& c)
 {
     return out << "(" << c[0] << ", " << c[1] << ", " << c[2] << ")";
 }
-
-// The description of an assertion failure thrown in the named source file.
-#define EXPECT_ASSERTION_IN(statement, fileLeaf)                                                                       \
-    try                                                                                                                \
-    {                                                                                                                  \
-        statement;                                                                                                     \
-        ADD_FAILURE() << "no assertion failure";                                                                       \
-    }                                                                                                                  \
-    catch (const XAssertionFailedException& failure)                                                                   \
-    {                                                                                                                  \
-        EXPECT_EQ(0u,                                                                                                  \
-                  failure.GetDescription().find(std::string("An assertion failed. File: ") + (fileLeaf) + " Line: "))  \
-            << failure.GetDescription();                                                                               \
-    }
 
 #endif

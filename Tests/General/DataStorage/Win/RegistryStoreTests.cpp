@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CreateDataHolder.h"
+#include "LocatedFailure.h"
 #include "RegistryTestKey.h"
 #include "RestoreSelfDescriber.h"
 #include "WPersistantDataReaderWriterUsingRegistry.h"
@@ -344,7 +345,7 @@ TEST_P(DamagedValueTest, LoadWithoutDefaultsReportsTheDamage)
             EXPECT_EQ(error.GetBasicDescription(), notFound
                                                        ? "the requested value could not be found (Windows)"
                                                        : "a read error occurred while reading settings from Windows");
-            EXPECT_EQ(LocationOf(error).find(" File: WRegistryKey.cpp Line: "), 0u);
+            EXPECT_TRUE(IsLocatedText(error.GetDescription(), error.GetBasicDescription(), "WRegistryKey.cpp"));
         }
         break;
     case DamageCase::kWrongType:
@@ -355,7 +356,7 @@ TEST_P(DamagedValueTest, LoadWithoutDefaultsReportsTheDamage)
         }
         catch (const XAssertionFailedException& error)
         {
-            EXPECT_EQ(error.GetDescription().find("An assertion failed. File: WRegistryKey.cpp Line: "), 0u);
+            EXPECT_TRUE(IsLocatedText(error.GetDescription(), "An assertion failed.", "WRegistryKey.cpp"));
         }
         break;
     }
@@ -489,7 +490,7 @@ TEST_F(RegistryStoreTest, StoreKeyThatCannotBeCreatedRaisesCodeSix)
         EXPECT_EQ(error.GetCode(), 6);
         EXPECT_EQ(error.GetBasicDescription(),
                   "there was a problem creating a location for saving or loading settings (Windows)");
-        EXPECT_EQ(LocationOf(error).find(" File: WRegistryKey.cpp Line: "), 0u);
+        EXPECT_TRUE(IsLocatedText(error.GetDescription(), error.GetBasicDescription(), "WRegistryKey.cpp"));
     }
 }
 

@@ -14,11 +14,6 @@ bool KeyExists(const std::string& path)
 }
 } // namespace
 
-std::string LocationOf(const XExceptionWithFileAndLine& error)
-{
-    return error.GetDescription().substr(error.GetBasicDescription().size());
-}
-
 void RegistryTestKey::SetUp()
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

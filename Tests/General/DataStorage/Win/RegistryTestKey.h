@@ -7,14 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "XExceptionWithFileAndLine.h"
-
 // The store root under HKEY_CURRENT_USER, as the program writes it.
 const char kStoreRoot[] = "SOFTWARE\\Pellucine\\";
-
-// The location part of a located exception's description:
-// " File: <leaf> Line: <line>".
-std::string LocationOf(const XExceptionWithFileAndLine& error);
 
 // A registry value as the plain registry API reports it.
 struct RawValue

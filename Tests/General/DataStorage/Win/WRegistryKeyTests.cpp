@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LocatedFailure.h"
 #include "RegistryTestKey.h"
 #include "WRegistryException.h"
 #include "WRegistryKey.h"
@@ -20,7 +21,7 @@ void ExpectRegistryFailure(void (*action)(), long code, const char* text)
     {
         EXPECT_EQ(error.GetCode(), code);
         EXPECT_EQ(error.GetBasicDescription(), text);
-        EXPECT_EQ(LocationOf(error).find(" File: WRegistryKey.cpp Line: "), 0u);
+        EXPECT_TRUE(IsLocatedText(error.GetDescription(), error.GetBasicDescription(), "WRegistryKey.cpp"));
     }
 }
 
