@@ -44,10 +44,10 @@ function(pellucin_add_library)
   target_link_libraries(${ARG_NAME} PUBLIC pellucin_options ${ARG_DEPS})
 endfunction()
 
-# _pellucin_add_gtest_run(<test name> <program target> [arguments...])
+# pellucin_add_gtest_run(<test name> <program target> [arguments...])
 # The ctest test that runs a GoogleTest program under Wine through scripts/wine-gtest, which fails a run that
 # ends before the program's end even when Wine reports status 0.
-function(_pellucin_add_gtest_run name program)
+function(pellucin_add_gtest_run name program)
   add_test(NAME ${name}
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gtest ${CMAKE_CURRENT_BINARY_DIR}/${name}.results.xml
             $<TARGET_FILE:${program}> ${ARGN})
@@ -65,7 +65,7 @@ function(pellucin_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE pellucin_options GTest::gtest_main ${ARG_DEPS})
-  _pellucin_add_gtest_run(${ARG_NAME} ${ARG_NAME})
+  pellucin_add_gtest_run(${ARG_NAME} ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
@@ -77,9 +77,9 @@ function(pellucin_add_sse2_run)
   cmake_parse_arguments(ARG "" "TEST;FILTER" "" ${ARGN})
   set(name ${ARG_TEST}OnSse2)
   if(ARG_FILTER)
-    _pellucin_add_gtest_run(${name} ${ARG_TEST} --gtest_filter=${ARG_FILTER})
+    pellucin_add_gtest_run(${name} ${ARG_TEST} --gtest_filter=${ARG_FILTER})
   else()
-    _pellucin_add_gtest_run(${name} ${ARG_TEST})
+    pellucin_add_gtest_run(${name} ${ARG_TEST})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT PELLUCIN_SIMD=sse2)
   foreach(property LABELS TIMEOUT RESOURCE_LOCK)

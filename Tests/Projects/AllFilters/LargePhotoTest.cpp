@@ -187,7 +187,12 @@ int main(int argc, char** argv)
             passed = passed && written;
         }
         DeleteFileA(kResult);
-        return passed ? 0 : 1;
+        if (!passed)
+            return 1;
+        // ctest passes the test on this line alone (see its CMakeLists.txt): under Wine a program whose
+        // session ends under it reports status 0 however far it got.
+        std::printf("%s\n", LARGE_PHOTO_PASSED);
+        return 0;
     }
     catch (const HostError& error)
     {
