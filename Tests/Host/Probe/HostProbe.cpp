@@ -6,7 +6,8 @@
 // filter rectangle's second row unwritten, "skip-band" never asks for the last band of rows,
 // "dense-rows" takes every buffer as dense rows of
 // interleaved pixels whatever the steps say, "stale-read" reads the first band's input buffer
-// again after asking for the second.
+// again after asking for the second. Each run starts from the inversion: only the dialog of the
+// same run moves its amount, so that no run depends on the runs before it.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -206,7 +207,6 @@ int16_t Start(FilterRecord& record)
     if (showDialog)
     {
         InitCommonControls();
-        amount = 0;
         showDialog = false; // one dialog per Parameters call, so tests do not depend on their order
         if (DialogBoxParamA(module, "PROBEDIALOG", HWND(record.platformData->hwnd), ProbeDialogProc, 0) != 1)
             return kPSUserCanceledErr;
@@ -294,6 +294,9 @@ extern "C" __declspec(dllexport) void PS_PLUGIN_ENTRY
         *result = Continue(filterRecord);
         break;
     case kPSSelectorPrepare:
+        amount = 0;
+        *result = kPSNoErr;
+        break;
     case kPSSelectorFinish:
         *result = kPSNoErr;
         break;

@@ -75,8 +75,15 @@ void StoreValue(const char* name, const std::string& text)
     RegCloseKey(key);
 }
 
+std::string CommonFolderOf(const std::string& applicationData)
+{
+    return applicationData + "\\Pellucine\\Common\\";
+}
+
 // Points the user's application-data folder at a new folder of the test program's own for
-// the whole program, and puts everything back at the end.
+// the whole program, and puts everything back at the end. The process's collection is built
+// once, at its first use: here, from a camera file listing kCameras, before any test runs, so
+// that no test depends on which test came first.
 class CameraEnvironment : public ::testing::Environment
 {
 public:
@@ -84,7 +91,10 @@ public:
     {
         base = TemporaryFolderOfTheProcess("pellucin-cameras-");
         redirection.reset(new ApplicationDataRedirection());
-        RedirectApplicationData(base + "\\appdata");
+        const std::string common = CommonFolderOf(RedirectApplicationData(base + "\\appdata"));
+        std::filesystem::create_directories(common);
+        WriteText(common + kCameraFile, kCameras);
+        GetKnownCameraCollection();
         DeleteLastCameraKey();
     }
 
@@ -113,11 +123,6 @@ std::string CameraEnvironment::base;
 std::unique_ptr<ApplicationDataRedirection> CameraEnvironment::redirection;
 const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new CameraEnvironment());
 
-std::string CommonFolderOf(const std::string& applicationData)
-{
-    return applicationData + "\\Pellucine\\Common\\";
-}
-
 std::unique_ptr<XKnownCameraCollection> NewCollection()
 {
     return std::unique_ptr<XKnownCameraCollection>(CreateKnownCameraCollection());
@@ -128,15 +133,17 @@ float HeldPixelSize(const XPixelSizeFromUserCameraSelection& selection)
     const boost::shared_ptr<float> value = selection.GetPixelSizeHolder()->GetValue();
     return value ? *value : -1.0f;
 }
+
+// Each selection test starts with no camera remembered.
+class CameraSelection : public ::testing::Test
+{
+protected:
+    void SetUp() override { DeleteLastCameraKey(); }
+};
 }
 
-// Runs first: the process's collection is built from this file at the first selection.
-TEST(CameraSelection, StartsAtThePlaceholdersAndRemembersEachChoice)
+TEST_F(CameraSelection, StartsAtThePlaceholdersAndRemembersEachChoice)
 {
-    const std::string common = CommonFolderOf(CameraEnvironment::base + "\\appdata");
-    std::filesystem::create_directories(common);
-    WriteText(common + kCameraFile, kCameras);
-
     XPixelSizeFromUserCameraSelection first;
     EXPECT_TRUE(IsKnownCameraCollectionLoaded());
     EXPECT_EQ(" Manufacturer...", first.GetManufacturer());
@@ -171,7 +178,7 @@ TEST(CameraSelection, StartsAtThePlaceholdersAndRemembersEachChoice)
     EXPECT_EQ(8.47e-6f, HeldPixelSize(copy));
 }
 
-TEST(CameraSelection, StoredCamerasTheFileDoesNotListGiveThePlaceholders)
+TEST_F(CameraSelection, StoredCamerasTheFileDoesNotListGiveThePlaceholders)
 {
     XPixelSizeFromUserCameraSelection selection;
     selection.SetManufacturer("Alpha", false);
