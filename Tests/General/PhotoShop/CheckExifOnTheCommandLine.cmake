@@ -4,10 +4,12 @@
 #       -DPHOTOGRAPH=<camera JPEG> -DFOLDER=<work folder> -P CheckExifOnTheCommandLine.cmake
 
 # The probe writes no pixels, which the strict host would report as unwritten output: --no-strict.
+# A run takes about a second; one that hangs is stopped within the test's time, so that the
+# failure names the run and shows what it wrote until then.
 function(expect_report)
   cmake_parse_arguments(ARG "" "REPORT" "ARGS" ${ARGN})
   execute_process(COMMAND "${RUNNER}" "${HOST}" run "${PLUGIN}" "${INPUT}" "${FOLDER}/exif-cli-out.png" --no-strict ${ARG_ARGS}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+    TIMEOUT 30 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "pellucin-host ${ARG_ARGS}: exit ${result}\n${out}\n${err}")
   endif()
