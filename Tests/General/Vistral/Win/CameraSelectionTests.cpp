@@ -95,7 +95,6 @@ public:
         std::filesystem::create_directories(common);
         WriteText(common + kCameraFile, kCameras);
         GetKnownCameraCollection();
-        DeleteLastCameraKey();
     }
 
     void TearDown() override
